@@ -1,0 +1,40 @@
+#include "console.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "cp437.h"
+#include "dos_text_file.h"
+#include "run_time_error.h"
+
+namespace common {
+
+void ConsoleWrite(std::string_view text) {
+    std::string bytes = Cp437ToUtf8(text);
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0)
+        RunTimeError(errno ? errno : EIO, "standard output");
+}
+
+void ConsoleWriteLine(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    ConsoleWrite(line);
+}
+
+std::string ConsoleReadLine() {
+    std::string line;
+    for (;;) {
+        int c = std::getchar();
+        if (c == EOF || c == '\n') break;
+        if (c == '\r') {
+            int next = std::getchar();
+            if (next != '\n' && next != EOF) std::ungetc(next, stdin);
+            break;
+        }
+        if (line.size() < MaxLineLength) line += static_cast<char>(c);
+    }
+    return line;
+}
+
+} // namespace common

@@ -1,0 +1,68 @@
+// DOS text files: lines end at CR LF, LF or a lone CR; a Ctrl-Z ends the file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+inline constexpr std::size_t MaxLineLength = 255;
+
+// A text file opened for reading, one line at a time.
+class DosTextReader {
+public:
+    DosTextReader() = default;
+    DosTextReader(const DosTextReader&) = delete;
+    DosTextReader& operator=(const DosTextReader&) = delete;
+    ~DosTextReader() { Close(); }
+
+    // Opens the named file from its first line; false (with Error() set) when it cannot.
+    bool Open(const std::string& name);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // True at the physical end or at a Ctrl-Z.
+    bool AtEnd();
+    // Reads the next line without its end, at most 255 characters; the rest is skipped.
+    // At the end the line is empty. False when a read error occurred (Error() tells which).
+    bool ReadLine(std::string& line);
+
+    int Error() const { return error_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    int Peek();
+
+    std::FILE* file_ = nullptr;
+    std::string name_;
+    int error_ = 0;
+};
+
+// Binds the reader to the name and opens it; false when that fails or the name is empty.
+bool OpenForRead(DosTextReader& reader, const std::string& name);
+
+// A file created (or replaced) for writing; the caller supplies the line ends.
+class DosFileWriter {
+public:
+    DosFileWriter() = default;
+    DosFileWriter(const DosFileWriter&) = delete;
+    DosFileWriter& operator=(const DosFileWriter&) = delete;
+    ~DosFileWriter();
+
+    bool Create(const std::string& name);
+    bool Write(std::string_view bytes);
+    // Flushes and closes; false when a buffered write or the close failed.
+    bool Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    int Error() const { return error_; }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string name_;
+    int error_ = 0;
+};
+
+} // namespace common

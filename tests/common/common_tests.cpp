@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "common/cp437.h"
+#include "common/dos_text_file.h"
+#include "common/file_name.h"
+#include "common/hex_text.h"
+
+using namespace common;
+
+TEST(FileName, SplitsAndAppliesTheDefaultExtension) {
+    struct Case {
+        const char* name;
+        const char* directory;
+        const char* base;
+        const char* extension;
+    } cases[] = {
+        {"X", "", "X", ".PIC"},
+        {"X.", "", "X", ".PIC"},
+        {"X.ASM", "", "X", ".ASM"},
+        {"C:\\WORK.V2\\TEST", "C:\\WORK.V2\\", "TEST", ".PIC"},
+        {"A.B.PIC", "", "A", ".B.PIC"},
+        {"trafficlight.pic", "", "trafficlight", ".pic"},
+        {"src/dir.d/prog", "src/dir.d/", "prog", ".PIC"},
+        {"A:prog.x", "A:", "prog", ".x"},
+    };
+    for (const auto& c : cases) {
+        FileNameParts parts = SplitFileName(c.name, ".PIC");
+        EXPECT_EQ(parts.Directory, c.directory) << c.name;
+        EXPECT_EQ(parts.BaseName, c.base) << c.name;
+        EXPECT_EQ(parts.Extension, c.extension) << c.name;
+    }
+    EXPECT_EQ(SplitFileName("X.", "").Extension, ".");
+}
+
+TEST(HexText, FixedWidthForms) {
+    EXPECT_EQ(Hex2(0x1AF), "AF");
+    EXPECT_EQ(Hex4(0x12345), "2345");
+    EXPECT_EQ(Bin14(0x3FFF), "11 1111 1111 1111");
+    EXPECT_EQ(Bin14(0x2A5C), "10 1010 0101 1100");
+    EXPECT_EQ(Bin14(0xC000), "00 0000 0000 0000");
+}
+
+TEST(Cp437, LiteralsAndOutput) {
+    constexpr std::string_view text = "für Ä±"_cp437;
+    ASSERT_EQ(text.size(), 6u);
+    EXPECT_EQ(static_cast<unsigned char>(text[1]), 0x81);
+    EXPECT_EQ(static_cast<unsigned char>(text[4]), 0x8E);
+    EXPECT_EQ(static_cast<unsigned char>(text[5]), 0xF1);
+    EXPECT_EQ(Cp437ToUtf8(text), "für Ä±");
+    EXPECT_EQ(Cp437ToUtf8("\x1b\t"), "\x1b\t");
+    EXPECT_EQ(Cp437Glyph(27), U'\u2190');
+    EXPECT_EQ(Cp437Glyph(250), U'\u00B7');
+}
+
+TEST(DosTextReader, LineEndsLongLinesAndCtrlZ) {
+    auto path = std::filesystem::temp_directory_path() / "common_tests_lines.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "a\r\nb\nc\rd\r\n" << std::string(300, 'x') << "\r\n"
+            << "last\x1Ahidden\r\n";
+    }
+    DosTextReader reader;
+    ASSERT_TRUE(OpenForRead(reader, path.string()));
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) {
+        std::string line;
+        ASSERT_TRUE(reader.ReadLine(line));
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[1], "b");
+    EXPECT_EQ(lines[2], "c");
+    EXPECT_EQ(lines[3], "d");
+    EXPECT_EQ(lines[4], std::string(255, 'x'));
+    EXPECT_EQ(lines[5], "last");
+    std::filesystem::remove(path);
+}
+
+TEST(DosTextReader, EmptyAndMissingNamesAreNotOpened) {
+    DosTextReader reader;
+    EXPECT_FALSE(OpenForRead(reader, ""));
+    EXPECT_FALSE(OpenForRead(reader, "/nonexistent/dir/file.pic"));
+    EXPECT_NE(reader.Error(), 0);
+}
