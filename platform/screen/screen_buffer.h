@@ -1,0 +1,44 @@
+// The screen as a grid of cells: a code-page-437 byte and an attribute each.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace platform {
+
+// Attribute: low four bits foreground, high four bits background (16 colours each).
+using Attribute = std::uint8_t;
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    Attribute attr = 0x07;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+class ScreenBuffer {
+public:
+    ScreenBuffer() = default;
+    ScreenBuffer(int width, int height) { Resize(width, height); }
+
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+        cells_.assign(static_cast<std::size_t>(width) * height, Cell{});
+    }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Cell& At(int x, int y) { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Cell& At(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Cell* Row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
+    bool Contains(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Cell> cells_;
+};
+
+} // namespace platform
