@@ -1,0 +1,42 @@
+// The two-pass PIC16C71 assembler core: what its hosts see.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace asmcore {
+
+// The six host procedures; the core calls them only from within its three operations.
+struct AsmHooks {
+    bool (*ReadSourceLine)();
+    void (*RewindSource)();
+    void (*PushInclude)(const std::string& fileName, std::int16_t lineNumber);
+    std::int16_t (*PopInclude)();
+    void (*WriteObject)(const std::string& text);
+    void (*WriteListing)(const std::string& text);
+};
+
+inline constexpr std::size_t MaxErrorLength = 80;
+
+// Public state, read or written by the hosts.
+extern AsmHooks Hooks;
+extern std::string LineText;     // current line without its end, at most 255 characters
+extern std::int16_t LineColumn;  // 1-based scan position, may run past the end
+extern std::int16_t LineNumber;  // number of the current line within its file
+extern std::string ErrorText;    // empty: no error; set through SetErrorText
+extern std::int16_t IncludeDepth;
+
+// Stores a message, cut to 80 characters; a later message replaces an earlier one.
+void SetErrorText(std::string_view message);
+
+// Core start-up: default hooks (reading gives nothing, writing does nothing), no symbols.
+void InitCore();
+bool AssemblePass1();
+bool AssemblePass2(bool withListing, bool withObject);
+// Writes the symbol list through Hooks.WriteListing.
+void WriteSymbolList();
+// Frees every symbol: the symbol list becomes empty.
+void ClearSymbols();
+
+} // namespace asmcore
