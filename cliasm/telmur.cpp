@@ -1,0 +1,124 @@
+#include "cliasm/telmur.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "asmcore/assembler.h"
+#include "cliasm/host_files.h"
+#include "common/console.h"
+#include "common/cp437.h"
+#include "common/dos_text_file.h"
+#include "common/file_name.h"
+
+namespace cliasm {
+
+using common::operator""_cp437;
+
+namespace {
+
+constexpr std::string_view Title = "PIC-16C71 Assembler V1.02";
+constexpr std::string_view NoErrors = "PIC-16C71 Assembler:  keine Fehler gefunden.";
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitEmptyName = 100;
+
+void PrintFarewell() {
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine("Das war TELMUR, der Cross-Assembler für den PIC 16C71 von Microchip."_cp437);
+    common::ConsoleWriteLine("Zu diesem Programm gehört eine integrierte Entwicklungsumgebung ZORBIN."_cp437);
+}
+
+// The failing line with a "?" before the column where scanning stopped.
+std::string MarkErrorPosition() {
+    std::string marked = asmcore::LineText;
+    std::size_t column = std::max<int>(asmcore::LineColumn, 1);
+    if (column > marked.size())
+        marked += '?';
+    else
+        marked.insert(column - 1, 1, '?');
+    if (marked.size() > common::MaxLineLength) marked.resize(common::MaxLineLength);
+    return marked;
+}
+
+void ReportOutcome(bool success) {
+    if (success) {
+        common::ConsoleWriteLine();
+        common::ConsoleWriteLine(NoErrors);
+        common::ConsoleWriteLine();
+        return;
+    }
+    common::ConsoleWriteLine("line " + std::to_string(asmcore::LineNumber) + " : " +
+                             MarkErrorPosition());
+    common::ConsoleWriteLine(asmcore::ErrorText);
+}
+
+// Pass 2 with listing and object output, then the listing's trailer and symbol list.
+bool RunPass2(const std::string& objectName, const std::string& listingName) {
+    common::ConsoleWriteLine("pass 2");
+    CreateOutputFiles(objectName, listingName);
+    WriteListing("\r\n");
+    WriteListing(std::string(Title));
+    WriteListing("\r\n");
+    bool success = asmcore::AssemblePass2(true, true);
+    if (success) {
+        WriteListing("PIC-16C71 Assembler");
+        WriteListing(":  keine Fehler gefunden.");
+    }
+    WriteListing("\r\n");
+    asmcore::WriteSymbolList();
+    CloseOutputFiles();
+    return success;
+}
+
+} // namespace
+
+int RunTelmur(int argc, char** argv) {
+    asmcore::InitCore();
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(Title);
+
+    std::string name;
+    if (argc > 1) {
+        name = argv[1];
+    } else {
+        common::ConsoleWrite("Name PIC-Quelldatei : ");
+        name = common::ConsoleReadLine();
+        if (name.empty()) {
+            common::ConsoleWriteLine("usage:  TELMUR Quelldatei");
+            PrintFarewell();
+            return ExitSuccess;
+        }
+    }
+    if (name.empty()) {
+        common::ConsoleWriteLine("???");
+        return ExitEmptyName;
+    }
+
+    common::FileNameParts parts = common::SplitFileName(name, ".PIC");
+    std::string sourceName = parts.Directory + parts.BaseName + parts.Extension;
+    std::string objectName = parts.Directory + parts.BaseName + ".HEX";
+    std::string listingName = parts.Directory + parts.BaseName + ".PRN";
+    common::ConsoleWriteLine(sourceName + " --> " + objectName + "  +  " + listingName);
+
+    if (!OpenMainSource(sourceName)) {
+        common::ConsoleWriteLine("Datei " + sourceName + " nicht gefunden");
+        return ExitFailed;
+    }
+    InstallHooks();
+    asmcore::ClearSymbols();
+
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(Title);
+    common::ConsoleWriteLine("pass 1");
+    bool success = asmcore::AssemblePass1();
+    if (success) success = RunPass2(objectName, listingName);
+    ReportOutcome(success);
+
+    CloseMainSource();
+    PrintFarewell();
+    return success ? ExitSuccess : ExitFailed;
+}
+
+} // namespace cliasm
