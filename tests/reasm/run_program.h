@@ -1,0 +1,26 @@
+// Runs a program of the build, or an outside tool, and collects what it printed.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace reasm_test {
+
+struct ProgramResult {
+    int Status = -1; // exit status, or 128 + signal
+    std::string Stdout;
+    std::string Stderr;
+};
+
+// Runs the program without a shell in workDir, with stdinText as its standard input.
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir, const std::string& stdinText = "");
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh, empty directory under the test temp directory.
+std::filesystem::path FreshDirectory(const std::string& name);
+
+} // namespace reasm_test
