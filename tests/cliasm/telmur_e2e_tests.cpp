@@ -1,0 +1,100 @@
+// telmur as a whole: standard output, exit status and every file it leaves,
+// compared byte for byte with the expected files under fixtures/.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/reasm/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using reasm_test::ReadFileBytes;
+using reasm_test::RunProgram;
+
+// Every regular file below root, by its path relative to root, with its bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).generic_string()] = ReadFileBytes(entry.path());
+    return files;
+}
+
+const fs::path Fixtures = fs::path(PIC_SOURCE_DIR) / "tests/cliasm/fixtures";
+
+struct TelmurCase {
+    const char* Name;        // also the name of the expected standard output
+    const char* Sources;     // fixtures/src/<Sources> is copied into the work directory
+    std::optional<std::vector<std::string>> Args; // none: telmur asks for the name
+    const char* Input;       // standard input
+    const char* Outputs;     // fixtures/out/<Outputs>: the files it creates; "" for none
+    int Status;
+    const char* Err = "";
+};
+
+void PrintTo(const TelmurCase& c, std::ostream* os) { *os << c.Name; }
+
+const TelmurCase Cases[] = {
+    {"success", "ok", {{"ok"}}, "", "ok", 0},
+    {"prompt", "ok", std::nullopt, "ok\n", "ok", 0},
+    {"prompt_empty", "ok", std::nullopt, "\n", "", 0},
+    {"not_found", "ok", {{"missing"}}, "", "", 1},
+    {"empty_parameter", "ok", {{""}}, "", "", 100},
+    {"pass1_error", "pass1", {{"bad"}}, "", "", 1},
+    {"pass2_error", "pass2", {{"late.PIC", "ignored"}}, "", "pass2", 1},
+    {"include", "include", {{"inc"}}, "", "include", 0},
+    {"include_error", "include", {{"broken"}}, "", "", 1},
+    {"missing_include", "include", {{"lost"}}, "", "", 1},
+    {"seven_levels", "deep", {{"deep7"}}, "", "deep7", 0},
+    {"eight_levels", "deep", {{"deep8"}}, "", "", 1},
+    {"name_x", "names", {{"X"}}, "", "x_pic", 0},
+    {"name_x", "names", {{"X."}}, "", "x_pic", 0},
+    {"name_x_asm", "names", {{"X.ASM"}}, "", "x_asm", 0},
+    {"name_a_b", "names", {{"A.B.PIC"}}, "", "a_b", 0},
+    {"name_dir", "names", {{"dir/with.dot/name"}}, "", "dir", 0},
+    {"io_failure", "io", {{"io"}}, "", "", 21, "Runtime error 21: io.HEX: Is a directory\r\n"},
+};
+
+class TelmurRun : public testing::TestWithParam<TelmurCase> {};
+
+TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
+    const TelmurCase& c = GetParam();
+    std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(testName.begin(), testName.end(), '/', '_');
+    fs::path work = reasm_test::FreshDirectory("telmur_" + testName);
+    fs::copy(Fixtures / "src" / c.Sources, work, fs::copy_options::recursive);
+
+    auto expectedFiles = FilesBelow(work);
+    if (*c.Outputs != '\0')
+        for (auto& [name, bytes] : FilesBelow(Fixtures / "out" / c.Outputs))
+            expectedFiles[name] = bytes;
+
+    auto result = RunProgram(TELMUR_PATH, c.Args.value_or(std::vector<std::string>{}),
+                             work, c.Input);
+
+    EXPECT_EQ(result.Status, c.Status);
+    EXPECT_EQ(result.Out, ReadFileBytes(Fixtures / "stdout" / (std::string(c.Name) + ".txt")));
+    EXPECT_EQ(result.Err, c.Err);
+    auto actualFiles = FilesBelow(work);
+    for (auto& [name, bytes] : expectedFiles) {
+        auto found = actualFiles.find(name);
+        ASSERT_NE(found, actualFiles.end()) << name << " is missing";
+        EXPECT_EQ(found->second, bytes) << "in " << name;
+    }
+    for (auto& [name, bytes] : actualFiles)
+        EXPECT_TRUE(expectedFiles.contains(name)) << name << " should not have been written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Telmur, TelmurRun, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<TelmurCase>& info) {
+                             return std::string(info.param.Name) + "_" +
+                                    std::to_string(info.index);
+                         });
+
+} // namespace
