@@ -27,6 +27,19 @@ extern std::int16_t LineNumber;  // number of the current line within its file
 extern std::string ErrorText;    // empty: no error; set through SetErrorText
 extern std::int16_t IncludeDepth;
 
+enum class SymbolKind { Code, Equ };
+
+// One label or EQU symbol; the list runs from the newest record to the oldest.
+struct SymbolRecord {
+    SymbolRecord* next;
+    std::string name; // as written in the source, at most 32 characters
+    SymbolKind kind;
+    std::int32_t value;
+};
+
+// The symbols of the last pass 1, owned by the core; nullptr when there are none.
+extern SymbolRecord* SymbolList;
+
 // Stores a message, cut to 80 characters; a later message replaces an earlier one.
 void SetErrorText(std::string_view message);
 

@@ -1,0 +1,29 @@
+// The instruction table: one row per mnemonic or directive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace asmcore {
+
+inline constexpr std::uint16_t AnyOperandCount = 255;
+
+struct InstructionEntry {
+    std::string_view name;
+    void (*pass1Action)();
+    void (*pass2Action)();
+    std::uint16_t baseCode;
+    std::uint16_t wordCount;
+    std::uint16_t operandCount;
+};
+
+extern const std::array<InstructionEntry, 44> InstructionTable;
+
+// Looks up Mnemonic (already upper case) and sets EntryIndex; false with
+// "illegale Operation" when no entry has that name.
+bool FindMnemonic();
+// The entry at EntryIndex.
+const InstructionEntry& CurrentEntry();
+
+} // namespace asmcore

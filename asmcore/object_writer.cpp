@@ -1,0 +1,81 @@
+#include "asmcore/object_writer.h"
+
+#include <array>
+#include <string>
+
+#include "asmcore/core_state.h"
+#include "common/hex_text.h"
+
+namespace asmcore {
+
+namespace {
+
+constexpr std::size_t RecordHeader = 4; // count, address high, address low, type
+constexpr std::uint16_t RecordCapacity = 16;
+
+std::array<std::uint8_t, 21> HexRecord{};
+std::uint16_t RecordFill = 0;
+std::uint16_t NextByteAddress = 0;
+std::uint16_t ChecksumSum = 0;
+
+} // namespace
+
+void ResetObjectWriter() {
+    HexRecord.fill(0);
+    RecordFill = 0;
+    NextByteAddress = 0;
+    ChecksumSum = 0;
+}
+
+void StartRecord(std::uint16_t address) {
+    HexRecord.fill(0);
+    HexRecord[1] = static_cast<std::uint8_t>(address >> 8);
+    HexRecord[2] = static_cast<std::uint8_t>(address & 0xFF);
+    NextByteAddress = address;
+    RecordFill = 0;
+    ChecksumSum = 0;
+}
+
+void FlushRecord() {
+    std::size_t checksumAt = RecordHeader + RecordFill;
+    ChecksumSum = 0;
+    for (std::size_t i = 0; i < checksumAt; ++i) ChecksumSum += HexRecord[i];
+    HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
+    std::string line = ":";
+    for (std::size_t i = 0; i <= checksumAt; ++i) line += common::Hex2(HexRecord[i]);
+    line += "\r\n";
+    Hooks.WriteObject(line);
+}
+
+void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
+    if (RecordFill == 0) {
+        StartRecord(address);
+    } else if (address != NextByteAddress) {
+        FlushRecord();
+        StartRecord(address);
+    }
+    HexRecord[RecordHeader + RecordFill] = byte;
+    ++RecordFill;
+    ++NextByteAddress;
+    ++HexRecord[0];
+    if (RecordFill == RecordCapacity) {
+        FlushRecord();
+        StartRecord(address);
+    }
+}
+
+void EmitLineWords() {
+    auto base = static_cast<std::uint16_t>(2 * LocationCounter);
+    for (std::uint16_t i = 0; i < 2 * LineWordCount; ++i) {
+        std::uint16_t word = LineWords[1 + i / 2];
+        auto byte = static_cast<std::uint8_t>(i % 2 == 0 ? word & 0xFF : word >> 8);
+        PutObjectByte(byte, static_cast<std::uint16_t>(base + i));
+    }
+}
+
+void FinishObject() {
+    if (RecordFill != 0) FlushRecord();
+    Hooks.WriteObject(":00000001FF\r\n");
+}
+
+} // namespace asmcore

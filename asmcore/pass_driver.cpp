@@ -1,0 +1,122 @@
+// The two pass loops, one line at a time.
+#include "asmcore/assembler.h"
+#include "asmcore/core_state.h"
+#include "asmcore/instruction_table.h"
+#include "asmcore/listing_writer.h"
+#include "asmcore/messages.h"
+#include "asmcore/object_writer.h"
+#include "asmcore/scanner.h"
+#include "asmcore/symbols.h"
+
+namespace asmcore {
+
+namespace {
+
+enum class Pass { One, Two };
+
+// The next line, going back to the enclosing files as include files end.
+bool NextSourceLine() {
+    bool ok = Hooks.ReadSourceLine();
+    while (!ok && IncludeDepth >= 1) {
+        LineNumber = Hooks.PopInclude();
+        ok = Hooks.ReadSourceLine();
+    }
+    if (LineText.size() > MaxLineText) LineText.resize(MaxLineText);
+    return ok;
+}
+
+void ClearLineState(Pass pass) {
+    LineLabel.clear();
+    Mnemonic.clear();
+    LineWordCount = 0;
+    OperandColumn.fill(0);
+    OperandCount = 0;
+    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixBlank;
+    ListedLineNumber = LineNumber;
+    ListedIncludeDepth = IncludeDepth;
+}
+
+// Pass 1 refuses a second definition; pass 2 checks that the label kept its address.
+bool CheckLabel(Pass pass) {
+    const SymbolRecord* symbol = FindSymbol(LineLabel);
+    if (pass == Pass::One) {
+        if (symbol != nullptr) {
+            SetErrorText(messages::DuplicateLabel);
+            return false;
+        }
+        ErrorText.clear();
+        return true;
+    }
+    if (symbol == nullptr) return false; // FindSymbol left "Marke nicht gefunden"
+    if (symbol->kind == SymbolKind::Code && symbol->value != static_cast<std::int32_t>(LocationCounter)) {
+        SetErrorText(messages::PhaseError);
+        return false;
+    }
+    return true;
+}
+
+// Label, mnemonic and the entry's action of one line that holds something.
+bool AssembleStatement(Pass pass) {
+    std::string word;
+    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
+    if (!ReadFirstWord(word)) return false;
+    if (WithinLine() && CharAtColumn() == ':') {
+        LineLabel = word;
+        if (!CheckLabel(pass)) return false;
+        ++LineColumn;
+        if (!ReadIdentifier(Mnemonic)) return false;
+    } else {
+        Mnemonic = word;
+    }
+    if (pass == Pass::One) {
+        LabelValue = LocationCounter;
+        LabelKind = SymbolKind::Code;
+    }
+    if (Mnemonic.empty()) return true;
+    UpperCaseText(Mnemonic);
+    if (!FindMnemonic()) return false;
+    const InstructionEntry& entry = CurrentEntry();
+    (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
+    return ErrorText.empty();
+}
+
+bool EndOfLine(Pass pass, bool withListing, bool withObject) {
+    if (pass == Pass::One)
+        return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
+    if (withListing) ListLine();
+    if (withObject) EmitLineWords();
+    return true;
+}
+
+bool RunPass(Pass pass, bool withListing, bool withObject) {
+    LineNumber = 1;
+    IncludeDepth = 0;
+    EndReached = false;
+    LocationCounter = 0;
+    ErrorText.clear();
+    if (pass == Pass::Two) ResetObjectWriter();
+    Hooks.RewindSource();
+    if (pass == Pass::One) ClearSymbols();
+
+    while (!EndReached && NextSourceLine()) {
+        SkipBlanks();
+        ClearLineState(pass);
+        bool holdsSomething = WithinLine() && CharAtColumn() != ';';
+        if (holdsSomething && !AssembleStatement(pass)) return false;
+        if (!EndOfLine(pass, withListing, withObject)) return false;
+        ++LineNumber;
+        LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);
+    }
+    if (pass == Pass::Two && withObject) FinishObject();
+    return true;
+}
+
+} // namespace
+
+bool AssemblePass1() { return RunPass(Pass::One, false, false); }
+
+bool AssemblePass2(bool withListing, bool withObject) {
+    return RunPass(Pass::Two, withListing, withObject);
+}
+
+} // namespace asmcore

@@ -1,0 +1,121 @@
+#include "asmcore/scanner.h"
+
+#include "asmcore/core_state.h"
+#include "asmcore/messages.h"
+
+namespace asmcore {
+
+namespace {
+
+bool IsQuote(char ch) { return ch == '\'' || ch == '"'; }
+
+} // namespace
+
+bool WithinLine() {
+    return LineColumn >= 1 && static_cast<std::size_t>(LineColumn) <= LineText.size();
+}
+
+char CharAtColumn() { return LineText[LineColumn - 1]; }
+
+bool IsBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
+
+char UpperCase(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
+
+void UpperCaseText(std::string& text) {
+    for (char& ch : text) ch = UpperCase(ch);
+}
+
+bool IsIdentChar(char ch) {
+    ch = UpperCase(ch);
+    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+}
+
+void SkipBlanks() {
+    while (WithinLine() && IsBlank(CharAtColumn())) ++LineColumn;
+}
+
+char GetChar() {
+    CurrentChar = WithinLine() ? CharAtColumn() : '\0';
+    ++LineColumn;
+    return CurrentChar;
+}
+
+bool ReadIdentifier(std::string& word) {
+    SkipBlanks();
+    std::size_t taken = 0;
+    while (taken < MaxIdentifier && WithinLine() && IsIdentChar(CharAtColumn())) {
+        if (word.size() < MaxIdentifier) word += CharAtColumn();
+        ++LineColumn;
+        ++taken;
+    }
+    if (taken == MaxIdentifier) {
+        SetErrorText(messages::IdentifierTooLong);
+        return false;
+    }
+    return true;
+}
+
+bool ReadFirstWord(std::string& word) {
+    word.assign(1, CharAtColumn());
+    ++LineColumn;
+    return ReadIdentifier(word);
+}
+
+std::string ReadOperand(int maxLength) {
+    std::string text;
+    int counter = 1;
+    while (true) {
+        if (counter > maxLength) {
+            SetErrorText(messages::OperandTooLong);
+            return text;
+        }
+        if (!WithinLine()) return text;
+        char ch = CharAtColumn();
+        if (ch == ',') {
+            ++LineColumn;
+            return text;
+        }
+        if (ch == ';') return text;
+        text += ch;
+        ++LineColumn;
+        if (!IsQuote(ch)) {
+            ++counter;
+            continue;
+        }
+        // The opening quote is not counted; everything up to and with the closing one is.
+        char taken = '\0';
+        while (taken != ch) {
+            if (!WithinLine()) {
+                SetErrorText(messages::StringNotClosed);
+                return text;
+            }
+            taken = CharAtColumn();
+            text += taken;
+            if (++counter > maxLength) {
+                SetErrorText(messages::StringTooLong);
+                return text;
+            }
+            ++LineColumn;
+        }
+    }
+}
+
+void SplitOperands() {
+    for (int k = 1; k <= 3; ++k) {
+        SkipBlanks();
+        OperandColumn[k] = LineColumn;
+        if (!WithinLine() || CharAtColumn() == ';') continue;
+        if (ReadOperand(64).empty()) {
+            SetErrorText(messages::EmptyOperand);
+            return;
+        }
+        ++OperandCount;
+    }
+    if (WithinLine() && CharAtColumn() != ';') OperandCount = ManyOperands;
+}
+
+void StripTrailingBlanks(std::string& text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+} // namespace asmcore

@@ -1,0 +1,17 @@
+// The symbol table: a linked list, newest symbol first, searched linearly.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "asmcore/assembler.h"
+
+namespace asmcore {
+
+// The record of that exact name (letter case counts); nullptr, with
+// "Marke nicht gefunden" in ErrorText, when there is none.
+const SymbolRecord* FindSymbol(std::string_view name);
+// Puts a new record at the front; false, with "Assembler out of RAM", when memory is out.
+bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);
+
+} // namespace asmcore
