@@ -39,7 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Instruction& instruction) {
     return out;
 }
 
-constexpr unsigned HaltWord = 0x0061;
+const std::string HaltMnemonic = "halt"; // gpdasm's name for 0061H
 const std::string NoInstruction = "dw";
 
 std::string FindGpdasm() {
@@ -180,7 +180,7 @@ protected:
                 EXPECT_EQ(mnemonic, NoInstruction);
                 continue;
             }
-            if (mnemonic == NoInstruction || address == HaltWord) continue;
+            if (mnemonic == NoInstruction || mnemonic == HaltMnemonic) continue;
             EXPECT_EQ(FromQuendo(text), FromGpdasm(mnemonic, operands));
             ++compared;
         }
