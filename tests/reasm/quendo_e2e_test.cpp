@@ -159,4 +159,12 @@ TEST_F(QuendoTest, EndsWithTheRunTimeErrorWhenAnOutputCannotBeCreated) {
     EXPECT_FALSE(fs::exists(dir / "prog.RBX"));
 }
 
+TEST_F(QuendoTest, EndsWithTheRunTimeErrorWhenTheHexFileCannotBeRead) {
+    fs::create_directory(dir / "prog.OBJ");
+    auto result = Quendo({"prog"});
+    EXPECT_EQ(result.Status, 21); // EISDIR
+    EXPECT_EQ(result.Stderr, "Runtime error 21: prog.OBJ: Is a directory\r\n");
+    EXPECT_FALSE(fs::exists(dir / "prog.RAX"));
+}
+
 } // namespace
