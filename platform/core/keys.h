@@ -51,6 +51,14 @@ enum : KeyCode {
     kbCtrlLeft = 0x7300, kbCtrlRight = 0x7400, kbCtrlEnd = 0x7500, kbCtrlPgDn = 0x7600,
     kbCtrlHome = 0x7700, kbCtrlPgUp = 0x8400,
     kbCtrlUp = 0x8D00, kbCtrlDown = 0x9100,
+
+    kbAltEsc = 0x0100, kbAltBack = 0x0E00, kbAltEnter = 0x1C00, kbCtrlTab = 0x9400,
+    kbAltTab = 0xA500,
+    kbShiftF11 = 0x8700, kbShiftF12 = 0x8800, kbCtrlF11 = 0x8900, kbCtrlF12 = 0x8A00,
+    kbAltF11 = 0x8B00, kbAltF12 = 0x8C00,
+    kbAltHome = 0x9700, kbAltUp = 0x9800, kbAltPgUp = 0x9900, kbAltLeft = 0x9B00,
+    kbAltRight = 0x9D00, kbAltEnd = 0x9F00, kbAltDown = 0xA000, kbAltPgDn = 0xA100,
+    kbAltIns = 0xA200, kbAltDel = 0xA300,
 };
 
 // Ctrl with a letter: the letter's scan code and the control character (Ctrl-A 0x1E01).
