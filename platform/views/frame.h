@@ -1,0 +1,25 @@
+// The border of a window: title, close and zoom icons, the resize corner.
+#pragma once
+
+#include "platform/core/view.h"
+
+namespace platform {
+
+class Window;
+
+class Frame : public View {
+public:
+    explicit Frame(const Rect& bounds);
+
+    // Double lines while the window is active, single otherwise; interior filled.
+    void Draw(DrawContext& context) override;
+    // Close icon: cmClose; zoom icon or a double click on the top line: cmZoom; top line:
+    // move by the mouse; bottom-right corner: resize by the mouse.
+    void HandleEvent(Event& event) override;
+    void SetState(std::uint16_t flags, bool enable) override;
+
+private:
+    Window* OwnerWindow() const;
+};
+
+} // namespace platform
