@@ -1,8 +1,8 @@
 #include "reasm/decode_word.h"
 
-#include <string_view>
-
 #include "common/hex_text.h"
+
+#include <string_view>
 
 namespace reasm {
 
@@ -10,13 +10,13 @@ namespace {
 
 // How the operand follows the mnemonic.
 enum class Operand {
-    None,      // the text alone
-    Address,   // Hex4(v and 07FFH) + "H"
-    File,      // Hex2(v and 7FH) + "H"
-    FileDest,  // file + ", F" or ", W" after bit 7
-    FileBit,   // file + ", " + Hex2 of bits 7 to 9
-    Literal,   // Hex2(v and FFH) + "H"
-    TrisPort,  // Hex2(v and 7)
+    None,     // the text alone
+    Address,  // Hex4(v and 07FFH) + "H"
+    File,     // Hex2(v and 7FH) + "H"
+    FileDest, // file + ", F" or ", W" after bit 7
+    FileBit,  // file + ", " + Hex2 of bits 7 to 9
+    Literal,  // Hex2(v and FFH) + "H"
+    TrisPort, // Hex2(v and 7)
 };
 
 struct DecodeRow {
@@ -28,6 +28,7 @@ struct DecodeRow {
 
 // The first row whose (v and Mask) = Code decides; the order settles the overlaps.
 // The SKIP rows compare the whole word, every other mask drops bits 14 and 15.
+// clang-format off
 constexpr DecodeRow DecodeTable[] = {
     {0x3800, 0x2800, "GOTO   ", Operand::Address},
     {0x3800, 0x2000, "CALL   ", Operand::Address},
@@ -73,17 +74,25 @@ constexpr DecodeRow DecodeTable[] = {
     {0x3C00, 0x1C00, "BTFSS  ", Operand::FileBit},
     {0x3FF8, 0x0060, "TRIS   ", Operand::TrisPort},
 };
+// clang-format on
 
 std::string OperandText(Operand kind, unsigned v) {
     using common::Hex2;
     switch (kind) {
-    case Operand::None: return {};
-    case Operand::Address: return common::Hex4(v & 0x07FF) + "H";
-    case Operand::File: return Hex2(v & 0x7F) + "H";
-    case Operand::FileDest: return Hex2(v & 0x7F) + ((v & 0x80) ? "H, F" : "H, W");
-    case Operand::FileBit: return Hex2(v & 0x7F) + "H, " + Hex2((v >> 7) & 7);
-    case Operand::Literal: return Hex2(v & 0xFF) + "H";
-    case Operand::TrisPort: return Hex2(v & 7);
+    case Operand::None:
+        return {};
+    case Operand::Address:
+        return common::Hex4(v & 0x07FF) + "H";
+    case Operand::File:
+        return Hex2(v & 0x7F) + "H";
+    case Operand::FileDest:
+        return Hex2(v & 0x7F) + ((v & 0x80) ? "H, F" : "H, W");
+    case Operand::FileBit:
+        return Hex2(v & 0x7F) + "H, " + Hex2((v >> 7) & 7);
+    case Operand::Literal:
+        return Hex2(v & 0xFF) + "H";
+    case Operand::TrisPort:
+        return Hex2(v & 7);
     }
     return {};
 }
@@ -92,7 +101,8 @@ std::string OperandText(Operand kind, unsigned v) {
 
 std::string DecodeWord(std::uint16_t word) {
     for (const DecodeRow& row : DecodeTable)
-        if ((word & row.Mask) == row.Code) return std::string(row.Text) + OperandText(row.Kind, word);
+        if ((word & row.Mask) == row.Code)
+            return std::string(row.Text) + OperandText(row.Kind, word);
     return "???";
 }
 

@@ -1,9 +1,9 @@
 #include "reasm/hex_loader.h"
 
-#include <cstdint>
-
 #include "common/cp437.h"
 #include "common/run_time_error.h"
+
+#include <cstdint>
 
 namespace reasm {
 
@@ -38,7 +38,8 @@ struct HexCursor {
 
     // Skips everything before the first ':' and the ':' itself.
     void SkipToRecord() {
-        while (HexPos + 1 < HexLine.size() && HexLine[HexPos] != ':') ++HexPos;
+        while (HexPos + 1 < HexLine.size() && HexLine[HexPos] != ':')
+            ++HexPos;
         if (HexPos >= HexLine.size() || HexLine[HexPos] != ':') HexFatal("kein \":\"");
         ++HexPos;
     }

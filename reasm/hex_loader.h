@@ -1,11 +1,11 @@
 // Loading an Intel HEX file into the program-memory image, leniently.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "common/dos_text_file.h"
 #include "reasm/program_memory.h"
+
+#include <string>
+#include <string_view>
 
 namespace reasm {
 

@@ -1,12 +1,12 @@
 #include "reasm/output_files.h"
 
-#include <cstdint>
-#include <string_view>
-
 #include "common/dos_text_file.h"
 #include "common/hex_text.h"
 #include "common/run_time_error.h"
 #include "reasm/decode_word.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace reasm {
 
@@ -26,8 +26,7 @@ public:
     }
 
     void WriteCodeLine(unsigned address, std::uint16_t value) {
-        WriteLine(common::Hex4(address) + " " + common::Bin14(value),
-                  "     " + DecodeWord(value));
+        WriteLine(common::Hex4(address) + " " + common::Bin14(value), "     " + DecodeWord(value));
     }
 
 private:

@@ -1,9 +1,9 @@
 // The outputs of a reassembly: the ".RAX" text and the ".RBX" image.
 #pragma once
 
-#include <string>
-
 #include "reasm/program_memory.h"
+
+#include <string>
 
 namespace reasm {
 

@@ -7,8 +7,8 @@
 
 namespace reasm {
 
-inline constexpr std::size_t ImageSize = 24576;  // bytes
-inline constexpr std::size_t WordCount = 12288;  // program words, 0x0000 to 0x2FFF
+inline constexpr std::size_t ImageSize = 24576;        // bytes
+inline constexpr std::size_t WordCount = 12288;        // program words, 0x0000 to 0x2FFF
 inline constexpr unsigned HighestLoadAddress = 0x4FFE; // highest byte address a record may fill
 
 struct ProgramMemory {
@@ -19,8 +19,8 @@ struct ProgramMemory {
 
     // Word w: byte 2w is its low byte, byte 2w + 1 its high byte.
     std::uint16_t Word(std::size_t address) const {
-        return static_cast<std::uint16_t>(ProgramImage[2 * address] |
-                                          ProgramImage[2 * address + 1] << 8);
+        return static_cast<std::uint16_t>(ProgramImage[2 * address] | ProgramImage[2 * address + 1]
+                                                                          << 8);
     }
 
     std::array<std::uint8_t, ImageSize> ProgramImage;

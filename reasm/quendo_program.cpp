@@ -1,12 +1,12 @@
 #include "reasm/quendo_program.h"
 
-#include <string>
-
 #include "common/console.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "reasm/hex_loader.h"
 #include "reasm/output_files.h"
+
+#include <string>
 
 namespace reasm {
 

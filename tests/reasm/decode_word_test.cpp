@@ -10,6 +10,7 @@ struct DecodeCase {
 };
 
 // In the order of the decode rows; overlaps and bits 14 and 15 next to the row they touch.
+// clang-format off
 constexpr DecodeCase DecodeCases[] = {
     {0x2805, "GOTO   0005H"},
     {0xEFFF, "GOTO   07FFH"},
@@ -83,6 +84,7 @@ constexpr DecodeCase DecodeCases[] = {
     {0x3B00, "???"},
     {0x3BFF, "???"},
 };
+// clang-format on
 
 TEST(DecodeWord, GivesTheTextOfTheFirstMatchingRow) {
     for (const DecodeCase& c : DecodeCases)

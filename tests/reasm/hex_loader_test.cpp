@@ -1,14 +1,12 @@
+#include "common/cp437.h"
+#include "common/hex_text.h"
 #include "reasm/hex_loader.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
-
-#include "common/cp437.h"
-#include "common/hex_text.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ const std::string OutOfRange("Adr außer Bereich"_cp437);
 struct LineCase {
     const char* Name;
     std::string Line;
-    std::string Message;                // empty when the line loads
+    std::string Message; // empty when the line loads
     bool EndRecord;
     std::map<unsigned, unsigned> Bytes; // byte address -> byte loaded there
 };

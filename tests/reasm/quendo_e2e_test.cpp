@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "run_program.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "run_program.h"
 
 namespace {
 
@@ -16,7 +15,8 @@ constexpr std::size_t ImageSize = 24576;
 class QuendoTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = reasm_test::FreshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = reasm_test::FreshDirectory(
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -27,7 +27,8 @@ protected:
     // The image expected from the given bytes, all others 0xFF.
     static std::string Image(std::initializer_list<std::pair<std::size_t, std::string>> runs) {
         std::string image(ImageSize, '\xFF');
-        for (const auto& [address, bytes] : runs) image.replace(address, bytes.size(), bytes);
+        for (const auto& [address, bytes] : runs)
+            image.replace(address, bytes.size(), bytes);
         return image;
     }
 
@@ -40,10 +41,9 @@ TEST_F(QuendoTest, ReassemblesASingleWord) {
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Stdout, "..fertig\r\n");
     EXPECT_EQ(result.Stderr, "");
-    EXPECT_EQ(ReadFileBytes(dir / "prog.RAX"),
-              "                          1\r\n"
-              "0000                      2     ORG    0\r\n"
-              "0000 10 1000 0000 0101    3     GOTO   0005H\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "prog.RAX"), "                          1\r\n"
+                                               "0000                      2     ORG    0\r\n"
+                                               "0000 10 1000 0000 0101    3     GOTO   0005H\r\n");
     EXPECT_EQ(ReadFileBytes(dir / "prog.RBX"), Image({{0, "\x05\x28"}}));
 }
 
@@ -56,20 +56,20 @@ TEST_F(QuendoTest, StartsAnOrgBlockAfterEachGap) {
     auto result = Quendo({"gap.HEX"});
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Stdout, "..fertig\r\n");
-    EXPECT_EQ(ReadFileBytes(dir / "gap.RAX"),
-              "                          1\r\n"
-              "0000                      2     ORG    0\r\n"
-              "0000 11 0000 0000 0101    3     MOVLW  05H\r\n"
-              "0001 00 0110 1000 0011    4     XORWF  03H, F\r\n"
-              "                          5\r\n"
-              "0003                      6     ORG    3\r\n"
-              "0003 01 1000 0000 0011    7     SKIP   NC\r\n"
-              "                          8\r\n"
-              "0010                      9     ORG    16\r\n"
-              "0010 00 0000 0110 0101   10     TRIS   05\r\n"
-              "0011 11 1111 0000 0101   11     ADDLW  05H\r\n");
-    EXPECT_EQ(ReadFileBytes(dir / "gap.RBX"),
-              Image({{0, "\x05\x30\x83\x06"}, {6, "\x03\x18"}, {0x20, std::string("\x65\x00\x05", 3)}}));
+    EXPECT_EQ(ReadFileBytes(dir / "gap.RAX"), "                          1\r\n"
+                                              "0000                      2     ORG    0\r\n"
+                                              "0000 11 0000 0000 0101    3     MOVLW  05H\r\n"
+                                              "0001 00 0110 1000 0011    4     XORWF  03H, F\r\n"
+                                              "                          5\r\n"
+                                              "0003                      6     ORG    3\r\n"
+                                              "0003 01 1000 0000 0011    7     SKIP   NC\r\n"
+                                              "                          8\r\n"
+                                              "0010                      9     ORG    16\r\n"
+                                              "0010 00 0000 0110 0101   10     TRIS   05\r\n"
+                                              "0011 11 1111 0000 0101   11     ADDLW  05H\r\n");
+    EXPECT_EQ(
+        ReadFileBytes(dir / "gap.RBX"),
+        Image({{0, "\x05\x30\x83\x06"}, {6, "\x03\x18"}, {0x20, std::string("\x65\x00\x05", 3)}}));
 }
 
 TEST_F(QuendoTest, WritesAnEmptyReassemblyForAnEmptyImage) {
@@ -135,7 +135,8 @@ TEST_F(QuendoTest, EndsWith99OnAHexErrorAndLeavesTheOutputsAlone) {
     const ErrorCase cases[] = {
         {":0100000011\r\nxyz\r\n:00000001FF\r\n", "\r\nxyz\r\nkein \":\"\r\n"},
         {":01\r\n", "\r\n:01\r\nZeilenende zu fr\xC3\xBCh\r\n"},
-        {":014FFF00AB\r\n", "\r\n:014FFF00AB\r\nAdr au\xC3\x9F" "er Bereich\r\n"},
+        {":014FFF00AB\r\n", "\r\n:014FFF00AB\r\nAdr au\xC3\x9F"
+                            "er Bereich\r\n"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.Hex);

@@ -1,15 +1,14 @@
 // telmur -> quendo -> telmur on every example: the words must come back unchanged.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "common/dos_text_file.h"
 #include "reasm/hex_loader.h"
 #include "run_program.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,8 +27,7 @@ std::string WithLeadingZeros(const std::string& instruction) {
         std::size_t end = instruction.find_first_of(" ,", start);
         if (end == std::string::npos) end = instruction.size();
         std::string word = instruction.substr(start, end - start);
-        if (word.size() > 1 && word.back() == 'H' && word[0] >= 'A' && word[0] <= 'F')
-            out += '0';
+        if (word.size() > 1 && word.back() == 'H' && word[0] >= 'A' && word[0] <= 'F') out += '0';
         out += word;
         if (end < instruction.size()) out += instruction[end];
         start = end + 1;

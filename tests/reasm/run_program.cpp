@@ -1,14 +1,12 @@
 #include "run_program.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
-
-#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace reasm_test {
 
@@ -23,7 +21,8 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
     pid_t child = fork();
@@ -64,7 +63,8 @@ void WriteFileBytes(const fs::path& path, const std::string& bytes) {
 
 fs::path FreshDirectory(const std::string& name) {
     // The process number keeps parallel runs of several build trees apart.
-    fs::path dir = fs::path(testing::TempDir()) / ("reasm_" + std::to_string(getpid()) + "_" + name);
+    fs::path dir =
+        fs::path(testing::TempDir()) / ("reasm_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -11,17 +11,16 @@
 // Words that only one of them decodes are not compared: gpdasm writes CLRW only for
 // 0103H and shows GOTO and CALL beyond the 1K words of the device as dw; but every
 // word that quendo shows as "???" must be a dw for gpdasm too.
-#include <gtest/gtest.h>
+#include "common/hex_text.h"
+#include "tests/reasm/run_program.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "common/hex_text.h"
-#include "tests/reasm/run_program.h"
 
 namespace {
 
@@ -35,7 +34,8 @@ struct Instruction {
 
 std::ostream& operator<<(std::ostream& out, const Instruction& instruction) {
     out << instruction.Mnemonic;
-    for (unsigned operand : instruction.Operands) out << " 0x" << std::hex << operand;
+    for (unsigned operand : instruction.Operands)
+        out << " 0x" << std::hex << operand;
     return out;
 }
 
@@ -51,7 +51,8 @@ std::string FindGpdasm() {
 }
 
 std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -72,7 +73,7 @@ std::vector<std::string> SplitOperands(const std::string& text) {
 // An instruction text of the reassembly (from column 33), in gpdasm's terms.
 Instruction FromQuendo(const std::string& text) {
     static const std::map<std::string, Instruction> skipForms = {
-        {"NC", {"btfsc", {3, 0}}},    {"C", {"btfss", {3, 0}}}, {"NDIGC", {"btfsc", {3, 1}}},
+        {"NC", {"btfsc", {3, 0}}},   {"C", {"btfss", {3, 0}}},  {"NDIGC", {"btfsc", {3, 1}}},
         {"DIGC", {"btfss", {3, 1}}}, {"NZ", {"btfsc", {3, 2}}}, {"Z", {"btfss", {3, 2}}}};
     std::string mnemonic = Trim(text.substr(0, 7));
     std::string rest = text.size() > 7 ? text.substr(7) : "";
@@ -174,8 +175,8 @@ protected:
             auto found = theirs.find(address);
             if (found == theirs.end()) continue;
             const auto& [mnemonic, operands] = found->second;
-            SCOPED_TRACE(name + " word " + common::Hex4(address) + ": " + text + " / " +
-                         mnemonic + operands);
+            SCOPED_TRACE(name + " word " + common::Hex4(address) + ": " + text + " / " + mnemonic +
+                         operands);
             if (text == "???") {
                 EXPECT_EQ(mnemonic, NoInstruction);
                 continue;
