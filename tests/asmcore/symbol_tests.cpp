@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "asmcore/assembler.h"
+#include "asmcore/symbols.h"
+#include "tests/asmcore/memory_host.h"
+
+namespace {
+
+using namespace asmcore;
+using asmtest::Assemble;
+using asmtest::Host;
+using asmtest::SplitLines;
+
+class Symbols : public ::testing::Test {
+protected:
+    void SetUp() override {
+        asmtest::Install({{asmtest::MainName, {}}});
+        ErrorText.clear();
+    }
+    void TearDown() override { ClearSymbols(); }
+};
+
+TEST_F(Symbols, FindSearchesNewestFirstAndComparesExactly) {
+    AddSymbol("Loop", SymbolKind::Code, 1);
+    AddSymbol("LOOP", SymbolKind::Code, 2);
+    AddSymbol("Loop", SymbolKind::Equ, 3);
+    const SymbolRecord* found = FindSymbol("Loop");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->value, 3);
+    EXPECT_EQ(FindSymbol("LOOP")->value, 2);
+    EXPECT_EQ(ErrorText, "");
+    EXPECT_EQ(FindSymbol("loop"), nullptr);
+    EXPECT_EQ(ErrorText, "Marke nicht gefunden");
+    EXPECT_EQ(FindSymbol("Loo"), nullptr);
+    EXPECT_EQ(SymbolList->name, "Loop");
+    EXPECT_EQ(SymbolList->next->name, "LOOP");
+}
+
+TEST_F(Symbols, FindInAnEmptyTableStoresItsMessage) {
+    EXPECT_EQ(FindSymbol("A"), nullptr);
+    EXPECT_EQ(ErrorText, "Marke nicht gefunden");
+}
+
+TEST_F(Symbols, ClearEmptiesTheList) {
+    for (int i = 0; i < 1000; ++i) AddSymbol("S" + std::to_string(i), SymbolKind::Code, i);
+    ClearSymbols();
+    EXPECT_EQ(SymbolList, nullptr);
+}
+
+TEST_F(Symbols, ListShowsNewestFirstWithAlignedColumns) {
+    AddSymbol("LOOP", SymbolKind::Code, 5);
+    AddSymbol("COUNT", SymbolKind::Equ, 12);
+    AddSymbol("NEG", SymbolKind::Equ, -3);
+    AddSymbol("BIG", SymbolKind::Equ, 305419896);
+    AddSymbol("MIN", SymbolKind::Code, -2147483647 - 1);
+    WriteSymbolList();
+    EXPECT_EQ(Host.listing, "Symbol-Liste:\r\n"
+                            "-2147483648 : CODE : MIN\r\n"
+                            "305419896 : EQU : BIG\r\n"
+                            "      -3 : EQU : NEG\r\n"
+                            "      12 : EQU : COUNT\r\n"
+                            "       5 : CODE : LOOP\r\n");
+}
+
+TEST_F(Symbols, ListWithoutSymbolsIsTheHeaderAlone) {
+    WriteSymbolList();
+    EXPECT_EQ(Host.listing, "Symbol-Liste:\r\n");
+}
+
+TEST(SymbolTable, LabelsAndEquFromASource) {
+    auto outcome = Assemble({"Loop: NOP", "LOOP: NOP", "K: EQU 5", "START:", "L: + 5", "NOP: NOP",
+                             "LO: RETURN"});
+    ASSERT_TRUE(outcome.pass2) << outcome.error;
+    Host.listing.clear();
+    WriteSymbolList();
+    EXPECT_EQ(SplitLines(Host.listing),
+              (std::vector<std::string>{"Symbol-Liste:", "       3 : CODE : LO",
+                                        "       2 : CODE : NOP", "       2 : CODE : L",
+                                        "       2 : CODE : START", "       5 : EQU : K",
+                                        "       1 : CODE : LOOP", "       0 : CODE : Loop"}));
+}
+
+TEST(SymbolTable, DuplicatesOfEitherKindFailOnTheSecondDefinition) {
+    auto outcome = Assemble({"X: EQU 5", "NOP", "X: NOP"});
+    EXPECT_FALSE(outcome.pass1);
+    EXPECT_EQ(outcome.error, "deklariere Marken nicht zweimal!");
+    EXPECT_EQ(outcome.lineNumber, 3);
+}
+
+TEST(SymbolTable, AFailedPassOneKeepsTheEarlierSymbols) {
+    auto outcome = Assemble({"A: NOP", "B: NOP", "C: FOO", "D: NOP"});
+    EXPECT_FALSE(outcome.pass1);
+    EXPECT_EQ(outcome.error, "illegale Operation");
+    ASSERT_NE(FindSymbol("B"), nullptr);
+    EXPECT_NE(FindSymbol("A"), nullptr);
+    EXPECT_EQ(FindSymbol("C"), nullptr);
+    EXPECT_EQ(FindSymbol("D"), nullptr);
+}
+
+TEST(SymbolTable, EachPassOneStartsEmpty) {
+    asmtest::Install({{asmtest::MainName, {"A: NOP"}}});
+    ASSERT_TRUE(AssemblePass1());
+    asmtest::ServedFiles()[asmtest::MainName] = {"B: NOP", " GOTO A"};
+    ASSERT_TRUE(AssemblePass1());
+    ASSERT_NE(SymbolList, nullptr);
+    EXPECT_EQ(SymbolList->name, "B");
+    EXPECT_EQ(SymbolList->next, nullptr);
+    EXPECT_FALSE(AssemblePass2(false, false));
+    EXPECT_EQ(ErrorText, "unbekannter Bezeichner");
+}
+
+} // namespace
