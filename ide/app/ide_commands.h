@@ -1,0 +1,27 @@
+// The IDE's command numbers; the framework's own keep theirs (platform/core/commands.h).
+#pragma once
+
+#include <cstdint>
+
+namespace ide {
+
+enum : std::uint16_t {
+    cmIdeGotoError = 85, // broadcast: infoPtr points at a platform::Point (column, line)
+    cmIdeOpen = 100,
+    cmIdeNew = 101,
+    cmIdeChangeDir = 102,
+    cmIdeShell = 103,
+    cmIdeCalculator = 104,
+    cmIdeClipboard = 105,
+    cmIdeAssemble = 106,
+    cmIdeRunProgrammer = 108,
+    cmIdeOptions = 109,
+    cmIdeKeyHelp = 110,
+    cmIdeVideo80x25 = 111,
+    cmIdeVideoHigh = 112,
+    cmIdeVideoSpecial = 113,
+    cmIdeAbout = 114,
+    cmIdePrintList = 115,
+};
+
+} // namespace ide
