@@ -1,0 +1,146 @@
+#include "ncurses_input.h"
+
+#include "mouse_report.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <curses.h>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// While a button is held, evMouseAuto repeats at this pace.
+constexpr int AutoRepeatMs = 50;
+constexpr auto DoubleClickTime = std::chrono::milliseconds(400);
+// Codes we give to the sequences the terminal description lacks.
+constexpr int FirstOwnKeyCode = 0x4000;
+// ncurses numbers the keys of a description's extended names above KEY_MAX.
+constexpr int LastKeyCode = KEY_MAX + 1024;
+
+} // namespace
+
+NcursesInput::NcursesInput(const NcursesScreen& screen) {
+    metaBit_ = !screen.Utf8() && tigetflag("km") > 0;
+    for (int code = KEY_MIN; code <= LastKeyCode; ++code) {
+        if (char* sequence = keybound(code, 0)) {
+            keys_.BindSequence(code, sequence);
+            std::free(sequence);
+        }
+    }
+    int own = FirstOwnKeyCode;
+    for (const auto& [sequence, key] : XtermKeySequences()) {
+        if (key_defined(sequence.c_str()) != 0) continue;
+        define_key(sequence.c_str(), own);
+        keys_.BindSequence(own++, sequence);
+    }
+    if (key_defined("\x1b[<") == 0) {
+        sgrMouseCode_ = own;
+        define_key("\x1b[<", sgrMouseCode_);
+    }
+}
+
+bool NcursesInput::Poll(Event& event, int timeoutMs) {
+    auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        int wait = timeoutMs < 0 ? -1
+                                 : static_cast<int>(std::max<long long>(
+                                       0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              deadline - Clock::now())
+                                              .count()));
+        bool autoRepeat = buttonsHeld_ != 0 && (wait < 0 || wait > AutoRepeatMs);
+        if (autoRepeat) wait = AutoRepeatMs;
+        wtimeout(stdscr, wait);
+        wint_t ch = 0;
+        int result = wget_wch(stdscr, &ch);
+        if (result == ERR) {
+            if (!autoRepeat) return false;
+            event = Event::Mouse(evMouseAuto, lastMouse_, buttonsHeld_);
+            return true;
+        }
+        if (Translate(result, ch, event)) return true;
+        if (timeoutMs >= 0 && Clock::now() >= deadline) return false;
+    }
+}
+
+bool NcursesInput::Translate(int result, wint_t ch, Event& event) {
+    TerminalKey key{result == KEY_CODE_YES, static_cast<int>(ch), false};
+    if (key.isKeyCode) {
+        if (key.code == KEY_RESIZE) {
+            event = Event{};
+            event.what = evResize;
+            return true;
+        }
+        if (key.code == KEY_MOUSE) return CursesMouse(event);
+        if (sgrMouseCode_ != 0 && key.code == sgrMouseCode_) return ReadSgrMouse(event);
+    } else if (key.code == 0x1B) {
+        // ESC with more behind it at once is Alt with that key.
+        wtimeout(stdscr, 0);
+        wint_t next = 0;
+        int nextResult = wget_wch(stdscr, &next);
+        if (nextResult == OK && next == 0x1B)
+            unget_wch(next);
+        else if (nextResult != ERR)
+            key = {nextResult == KEY_CODE_YES, static_cast<int>(next), true};
+    }
+    KeyEvent translated = keys_.Translate(key, metaBit_);
+    if (translated.keyCode == kbNoKey) return false;
+    event = Event::Key(translated.keyCode, translated.shiftState);
+    return true;
+}
+
+bool NcursesInput::ReadSgrMouse(Event& event) {
+    std::string body;
+    wtimeout(stdscr, AutoRepeatMs);
+    while (body.size() < 24) {
+        int c = wgetch(stdscr);
+        if (c == ERR) return false;
+        body.push_back(static_cast<char>(c));
+        if (c == 'M' || c == 'm') break;
+    }
+    auto report = ParseSgrMouse(body);
+    return report && TakeMouseReport(*report, event);
+}
+
+bool NcursesInput::CursesMouse(Event& event) {
+    MEVENT m;
+    if (getmouse(&m) != OK) return false;
+    struct Mapping {
+        mmask_t mask;
+        int code;
+        bool release;
+    };
+    const Mapping mappings[] = {
+        {BUTTON1_PRESSED, 0, false},        {BUTTON2_PRESSED, 1, false},
+        {BUTTON3_PRESSED, 2, false},        {BUTTON1_RELEASED, 0, true},
+        {BUTTON2_RELEASED, 1, true},        {BUTTON3_RELEASED, 2, true},
+        {BUTTON4_PRESSED, 64, false},       {BUTTON5_PRESSED, 65, false},
+        {REPORT_MOUSE_POSITION, 32, false},
+    };
+    int modifiers = ((m.bstate & BUTTON_SHIFT) ? 4 : 0) | ((m.bstate & BUTTON_ALT) ? 8 : 0) |
+                    ((m.bstate & BUTTON_CTRL) ? 16 : 0);
+    for (const auto& mapping : mappings)
+        if (m.bstate & mapping.mask)
+            return TakeMouseReport({mapping.code | modifiers, {m.x, m.y}, mapping.release}, event);
+    return false;
+}
+
+bool NcursesInput::TakeMouseReport(const MouseReport& report, Event& event) {
+    if (!MouseReportEvent(report, buttonsHeld_, event)) return false;
+    lastMouse_ = event.mouse.where;
+    if (event.what == evMouseDown) {
+        auto now = Clock::now();
+        event.mouse.doubleClick = event.mouse.buttons == lastDownButtons_ &&
+                                  event.mouse.where == lastDownWhere_ &&
+                                  now - lastDown_ < DoubleClickTime;
+        lastDown_ = now;
+        lastDownWhere_ = event.mouse.where;
+        lastDownButtons_ = event.mouse.buttons;
+    }
+    return true;
+}
+
+} // namespace platform
