@@ -79,8 +79,8 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
                              work, c.Input);
 
     EXPECT_EQ(result.Status, c.Status);
-    EXPECT_EQ(result.Out, ReadFileBytes(Fixtures / "stdout" / (std::string(c.Name) + ".txt")));
-    EXPECT_EQ(result.Err, c.Err);
+    EXPECT_EQ(result.Stdout, ReadFileBytes(Fixtures / "stdout" / (std::string(c.Name) + ".txt")));
+    EXPECT_EQ(result.Stderr, c.Err);
     auto actualFiles = FilesBelow(work);
     for (auto& [name, bytes] : expectedFiles) {
         auto found = actualFiles.find(name);
