@@ -1,0 +1,23 @@
+// A child program run with the terminal handed over to it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ide/app/ide_application.h"
+
+namespace ide {
+
+// The exit code of a child that never ran; no real exit code has this value.
+inline constexpr std::uint16_t ChildNotStarted = 0xFFFF;
+
+// Suspends the screen, writes textFirst (if any) to standard output, runs the program (no
+// shell, no search path) with the arguments and takes the screen back, fully redrawn.
+// Returns the exit code: status in the low byte, 1 in the high byte for an end by a signal.
+// A program that exists but cannot be started is reported in an error box.
+std::uint16_t RunChild(IdeApplication& app, const std::string& program,
+                       const std::vector<std::string>& arguments, std::string_view textFirst);
+
+} // namespace ide

@@ -1,0 +1,16 @@
+// The DOS shell: the command interpreter as a child program.
+#pragma once
+
+#include <string>
+
+#include "ide/app/ide_application.h"
+
+namespace ide {
+
+// COMSPEC, or SHELL where COMSPEC is not set; empty when neither names a program.
+std::string CommandInterpreterName();
+
+// Runs the command interpreter without arguments; with none, nothing starts.
+void RunShell(IdeApplication& app);
+
+} // namespace ide

@@ -1,0 +1,22 @@
+// The options dialog: the five text settings, stored when confirmed.
+#pragma once
+
+#include <memory>
+
+#include "ide/app/ide_application.h"
+
+namespace platform {
+class Dialog;
+}
+
+namespace ide {
+
+// "Assembler & Programmer - Parameter"; its data record is the five texts of
+// IdeSettingsTexts in their order.
+std::unique_ptr<platform::Dialog> BuildOptionsDialog();
+
+// Runs the dialog on the current settings; on OK writes the changed keys and re-reads the
+// special screen mode numbers.
+void EditOptions(IdeApplication& app);
+
+} // namespace ide

@@ -1,0 +1,14 @@
+// F7, Alt-F7 and Shift-F7: the three screen modes.
+#pragma once
+
+#include <cstdint>
+
+#include "ide/app/ide_application.h"
+
+namespace ide {
+
+// command is cmIdeVideo80x25, cmIdeVideoHigh or cmIdeVideoSpecial. On a monochrome screen
+// only the first acts (mode 7).
+void SetScreenModeCommand(IdeApplication& app, std::uint16_t command);
+
+} // namespace ide
