@@ -32,11 +32,11 @@ printf '%8s %8s %12s %12s %8s\n' lines words telmur_ms gpasm_ms ratio
 for lines in "${sizes[@]}"; do
     words=$("$here/gen_bench_sources.py" "$lines" "$work")
     name="bench$lines"
-    if ! "$telmur" "$name" >/dev/null; then
+    if ! "$telmur" "$name.pic" >/dev/null; then
         echo "telmur failed on $name.pic" >&2
         exit 1
     fi
-    ours=$(mean_ms "$telmur" "$name")
+    ours=$(mean_ms "$telmur" "$name.pic")
     theirs="-" ratio="-"
     if [ -f "$name.asm" ] && command -v gpasm >/dev/null; then
         theirs=$(mean_ms gpasm -a inhx8m -o "$work/g$lines.hex" "$name.asm")
