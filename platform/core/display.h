@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/geometry.h"
 #include "platform/core/palette.h"
@@ -10,8 +11,8 @@ namespace platform {
 
 // Mode word: low byte the BIOS mode, high byte non-zero for the 8 x 8 character set.
 // The size a mode asks for: 3 and 7 are 80 x 25 (80 x 50 with the high byte), 16 is 80 x 25,
-// 18 is 80 x 30, 79 is 132 x 60; other modes keep the current size.
-Point ScreenSizeForMode(std::uint16_t mode, Point current);
+// 18 is 80 x 30, 79 is 132 x 60; other modes ask for none and keep the current size.
+std::optional<Point> ScreenSizeForMode(std::uint16_t mode);
 // The mode word that describes a screen: the BIOS mode with 0x100 when it has more than
 // 25 rows (not in the graphics modes 16 and 18).
 std::uint16_t DescribeScreenMode(std::uint16_t mode, Point size);

@@ -14,8 +14,9 @@ public:
     explicit Group(const Rect& bounds);
     ~Group() override;
 
-    // Inserts a view in front of all others (centred if its options say so) and selects it
-    // when it is visible and selectable. Returns the view.
+    // Inserts a view in front of all others (centred if its options say so). A visible
+    // selectable view becomes current when it has ofTopSelect (windows) or when the group has
+    // no current view yet (the first control of a dialog). Returns the view.
     View* Insert(std::unique_ptr<View> view);
     template <class T> T* Insert(std::unique_ptr<T> view) {
         T* raw = view.get();
@@ -65,6 +66,8 @@ public:
     void SetData(const DataRecord& record, std::size_t& at) override;
 
 private:
+    friend class View;
+    void BringToFront(View* view);
     void Attach(std::unique_ptr<View> view, std::size_t index);
     // Chooses a new current child after the old one went away or hid.
     void ResetCurrent();

@@ -12,8 +12,8 @@ class MemoryScreen : public ScreenBackend {
 public:
     explicit MemoryScreen(Point size = {80, 25}, int colorCount = 16);
 
-    Point Size() const override { return cells_.Width() == 0 ? Point{} : size_; }
-    // Recorded; the size changes to the request unless refusing is set (then a fixed one).
+    Point Size() const override { return size_; }
+    // Recorded; the size changes to the request unless requests are refused.
     void RequestSize(Point size) override;
     int ColorCount() const override { return colorCount_; }
     bool CanShowLineDrawing() const override { return true; }

@@ -16,7 +16,6 @@ public:
     // Close icon: cmClose; zoom icon or a double click on the top line: cmZoom; top line:
     // move by the mouse; bottom-right corner: resize by the mouse.
     void HandleEvent(Event& event) override;
-    void SetState(std::uint16_t flags, bool enable) override;
 
 private:
     Window* OwnerWindow() const;
