@@ -1,0 +1,71 @@
+#include "file_editor_core.h"
+
+#include <filesystem>
+
+#include "editor_commands.h"
+#include "editor_file.h"
+#include "editor_shared.h"
+
+namespace platform {
+
+void FileEditorCore::SetFileName(const std::string& name) {
+    fileName_ = name.empty() ? name : std::filesystem::absolute(name).lexically_normal().string();
+    Changed(ecFileName);
+}
+
+bool FileEditorCore::Load(const std::string& name) {
+    SetFileName(name);
+    std::string text;
+    ReadResult result = name.empty() ? ReadResult::Missing : ReadEditorFile(fileName_, text);
+    switch (result) {
+    case ReadResult::Ok: break;
+    case ReadResult::Missing: text.clear(); break;
+    case ReadResult::TooLarge: AskEditor(edOutOfMemory); return false;
+    case ReadResult::Failed: AskEditor(edReadError, &fileName_); return false;
+    }
+    return SetText(text);
+}
+
+bool FileEditorCore::Save() { return fileName_.empty() ? SaveAs() : SaveFile(); }
+
+bool FileEditorCore::SaveAs() {
+    std::string name = fileName_;
+    if (AskEditor(edSaveAs, &name) == cmCancel || name.empty()) return false;
+    SetFileName(name);
+    return SaveFile();
+}
+
+bool FileEditorCore::SaveFile() {
+    switch (WriteEditorFile(fileName_, Buffer().Text(), EditorFlags & efBackupFiles)) {
+    case WriteResult::Ok: break;
+    case WriteResult::CreateFailed: AskEditor(edCreateError, &fileName_); return false;
+    case WriteResult::WriteFailed: AskEditor(edWriteError, &fileName_); return false;
+    }
+    modified = false;
+    Changed(ecState);
+    return true;
+}
+
+bool FileEditorCore::CanClose() {
+    if (!modified || Clipboard == this) return true;
+    std::uint16_t answer =
+        fileName_.empty() ? AskEditor(edSaveUntitled) : AskEditor(edSaveModify, &fileName_);
+    if (answer == cmYes) return Save();
+    if (answer != cmNo) return false;
+    modified = false;
+    return true;
+}
+
+bool FileEditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
+    if (command == cmSave) {
+        Save();
+        return true;
+    }
+    if (command == cmSaveAs) {
+        SaveAs();
+        return true;
+    }
+    return EditorCore::ExecuteCommand(command, shift);
+}
+
+} // namespace platform

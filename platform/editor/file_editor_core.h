@@ -1,0 +1,34 @@
+// An editor bound to a file: loading, saving with backup, save as, the close question.
+#pragma once
+
+#include <string>
+
+#include "editor_core.h"
+
+namespace platform {
+
+class FileEditorCore : public EditorCore {
+public:
+    // The full name with its directory; empty for an untitled text.
+    const std::string& FileName() const { return fileName_; }
+
+    // Loads the named file; a name that does not exist gives an empty text with that
+    // name. False, reported, when the file cannot be read or is too long.
+    bool Load(const std::string& name);
+    // Saves under the file's name, asking for one when there is none.
+    bool Save();
+    bool SaveAs();
+    // Writes the text to the file's name; failures are reported, the text stays modified.
+    bool SaveFile();
+    // Whether a modified text may be closed: asks to save it, Cancel keeps it.
+    bool CanClose();
+
+    bool ExecuteCommand(std::uint16_t command, bool shift = false) override;
+
+private:
+    void SetFileName(const std::string& name);
+
+    std::string fileName_;
+};
+
+} // namespace platform
