@@ -6,7 +6,8 @@ namespace common {
 
 namespace {
 constexpr int CtrlZ = 0x1A;
-}
+constexpr std::size_t BufferSize = 64 * 1024;
+} // namespace
 
 bool DosTextReader::Open(const std::string& name) {
     Close();
@@ -23,47 +24,40 @@ bool DosTextReader::Open(const std::string& name) {
 void DosTextReader::Close() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
+    position_ = filled_ = 0;
 }
 
 int DosTextReader::Peek() {
-    int c = std::getc(file_);
-    if (c == EOF) {
-        if (std::ferror(file_)) error_ = errno ? errno : EIO;
-        return EOF;
+    if (position_ == filled_) {
+        if (file_ == nullptr || error_ != 0) return EOF;
+        buffer_.resize(BufferSize);
+        position_ = 0;
+        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        if (filled_ == 0) {
+            if (std::ferror(file_)) error_ = errno ? errno : EIO;
+            return EOF;
+        }
     }
-    std::ungetc(c, file_);
-    return c;
+    return static_cast<unsigned char>(buffer_[position_]);
 }
 
 bool DosTextReader::AtEnd() {
-    if (file_ == nullptr) return true;
     int c = Peek();
     return c == EOF || c == CtrlZ;
 }
 
 bool DosTextReader::ReadLine(std::string& line) {
     line.clear();
-    if (file_ == nullptr) return true;
-    for (;;) {
-        int c = std::getc(file_);
-        if (c == EOF) break;
-        if (c == CtrlZ) {
-            std::ungetc(c, file_);
-            break;
-        }
+    for (int c = Peek(); c != EOF && c != CtrlZ; c = Peek()) {
+        Take();
         if (c == '\n') break;
         if (c == '\r') {
-            int next = std::getc(file_);
-            if (next != '\n' && next != EOF) std::ungetc(next, file_);
+            if (Peek() == '\n') Take();
             break;
         }
         if (line.size() < MaxLineLength) line += static_cast<char>(c);
     }
-    if (std::ferror(file_)) {
-        error_ = errno ? errno : EIO;
-        return false;
-    }
-    return true;
+    return error_ == 0;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {

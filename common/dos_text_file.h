@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -32,11 +33,16 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
+    // The next byte without taking it, EOF at the end or after a read error.
     int Peek();
+    void Take() { ++position_; }
 
     std::FILE* file_ = nullptr;
     std::string name_;
     int error_ = 0;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
 };
 
 // Binds the reader to the name and opens it; false when that fails or the name is empty.

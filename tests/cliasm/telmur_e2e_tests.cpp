@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/reasm/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using reasm_test::ReadFileBytes;
-using reasm_test::RunProgram;
+using test_support::ReadFileBytes;
+using test_support::RunProgram;
 
 // Every regular file below root, by its path relative to root, with its bytes.
 std::map<std::string, std::string> FilesBelow(const fs::path& root) {
@@ -67,7 +67,7 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
     const TelmurCase& c = GetParam();
     std::string testName = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(testName.begin(), testName.end(), '/', '_');
-    fs::path work = reasm_test::FreshDirectory("telmur_" + testName);
+    fs::path work = test_support::FreshDirectory("telmur_" + testName);
     fs::copy(Fixtures / "src" / c.Sources, work, fs::copy_options::recursive);
 
     auto expectedFiles = FilesBelow(work);

@@ -12,7 +12,7 @@
 // 0103H and shows GOTO and CALL beyond the 1K words of the device as dw; but every
 // word that quendo shows as "???" must be a dw for gpdasm too.
 #include "common/hex_text.h"
-#include "tests/reasm/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -154,7 +154,7 @@ protected:
     void SetUp() override {
         gpdasm = FindGpdasm();
         if (gpdasm.empty()) GTEST_SKIP() << "gpdasm not found";
-        dir = reasm_test::FreshDirectory(
+        dir = test_support::FreshDirectory(
             std::string("gpdasm_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
@@ -163,11 +163,11 @@ protected:
 
     // Compares the two decodings of dir/name.HEX; the count of words compared.
     int Compare(const std::string& name) {
-        auto quendo = reasm_test::RunProgram(QUENDO_PATH, {name + ".HEX"}, dir);
+        auto quendo = test_support::RunProgram(QUENDO_PATH, {name + ".HEX"}, dir);
         EXPECT_EQ(quendo.Status, 0) << quendo.Stdout;
-        auto peer = reasm_test::RunProgram(gpdasm, {"-p16c71", name + ".HEX"}, dir);
+        auto peer = test_support::RunProgram(gpdasm, {"-p16c71", name + ".HEX"}, dir);
         EXPECT_EQ(peer.Status, 0) << peer.Stderr;
-        auto ours = QuendoTexts(reasm_test::ReadFileBytes(dir / (name + ".RAX")));
+        auto ours = QuendoTexts(test_support::ReadFileBytes(dir / (name + ".RAX")));
         auto theirs = GpdasmTexts(peer.Stdout);
         EXPECT_EQ(ours.size(), theirs.size());
         int compared = 0;
@@ -197,7 +197,7 @@ TEST_F(QuendoGpdasmTest, AgreeOnEveryFourteenBitWord) {
     int compared = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string name = "words" + std::to_string(i);
-        reasm_test::WriteFileBytes(dir / (name + ".HEX"), files[i]);
+        test_support::WriteFileBytes(dir / (name + ".HEX"), files[i]);
         compared += Compare(name);
     }
     // Everything but quendo's "???", gpdasm's dw and halt.
@@ -211,7 +211,7 @@ TEST_F(QuendoGpdasmTest, AgreeOnTheExamples) {
         fs::copy_file(entry.path(), dir / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(examples)) {
         if (entry.path().extension() != ".pic") continue;
-        auto assembled = reasm_test::RunProgram(TELMUR_PATH, {entry.path().filename()}, dir);
+        auto assembled = test_support::RunProgram(TELMUR_PATH, {entry.path().filename()}, dir);
         ASSERT_EQ(assembled.Status, 0) << assembled.Stdout;
         EXPECT_GT(Compare(entry.path().stem()), 0);
     }

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/reasm/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using reasm_test::FreshDirectory;
-using reasm_test::ReadFileBytes;
-using reasm_test::RunProgram;
-using reasm_test::WriteFileBytes;
+using test_support::FreshDirectory;
+using test_support::ReadFileBytes;
+using test_support::RunProgram;
+using test_support::WriteFileBytes;
 
 // The tool's path from PATH; empty when it is not installed.
 std::string FindTool(const std::string& name) {

@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -7,21 +7,21 @@
 namespace {
 
 namespace fs = std::filesystem;
-using reasm_test::ReadFileBytes;
-using reasm_test::WriteFileBytes;
+using test_support::ReadFileBytes;
+using test_support::WriteFileBytes;
 
 constexpr std::size_t ImageSize = 24576;
 
 class QuendoTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = reasm_test::FreshDirectory(
+        dir = test_support::FreshDirectory(
             testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    reasm_test::ProgramResult Quendo(std::vector<std::string> args, const std::string& input = "") {
-        return reasm_test::RunProgram(QUENDO_PATH, args, dir, input);
+    test_support::ProgramResult Quendo(std::vector<std::string> args, const std::string& input = "") {
+        return test_support::RunProgram(QUENDO_PATH, args, dir, input);
     }
 
     // The image expected from the given bytes, all others 0xFF.

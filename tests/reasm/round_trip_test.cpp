@@ -1,7 +1,7 @@
 // telmur -> quendo -> telmur on every example: the words must come back unchanged.
 #include "common/dos_text_file.h"
 #include "reasm/hex_loader.h"
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -91,18 +91,18 @@ TEST(RoundTrip, ExamplesAssembleToTheSameWordsAgain) {
     for (const fs::path& program : programs) {
         std::string stem = program.stem().string();
         SCOPED_TRACE(stem);
-        fs::path dir = reasm_test::FreshDirectory("round_trip_" + stem);
+        fs::path dir = test_support::FreshDirectory("round_trip_" + stem);
         for (const auto& entry : fs::directory_iterator(program.parent_path()))
             fs::copy_file(entry.path(), dir / entry.path().filename());
 
-        auto first = reasm_test::RunProgram(TELMUR_PATH, {program.filename().string()}, dir);
+        auto first = test_support::RunProgram(TELMUR_PATH, {program.filename().string()}, dir);
         ASSERT_EQ(first.Status, 0) << first.Stdout;
-        auto reassembled = reasm_test::RunProgram(QUENDO_PATH, {stem + ".HEX"}, dir);
+        auto reassembled = test_support::RunProgram(QUENDO_PATH, {stem + ".HEX"}, dir);
         ASSERT_EQ(reassembled.Status, 0) << reassembled.Stdout;
 
-        std::string source = SourceFromReassembly(reasm_test::ReadFileBytes(dir / (stem + ".RAX")));
-        reasm_test::WriteFileBytes(dir / "again.pic", source);
-        auto second = reasm_test::RunProgram(TELMUR_PATH, {"again.pic"}, dir);
+        std::string source = SourceFromReassembly(test_support::ReadFileBytes(dir / (stem + ".RAX")));
+        test_support::WriteFileBytes(dir / "again.pic", source);
+        auto second = test_support::RunProgram(TELMUR_PATH, {"again.pic"}, dir);
         ASSERT_EQ(second.Status, 0) << second.Stdout << source;
 
         reasm::ProgramMemory original = LoadHex(dir / (stem + ".HEX"));

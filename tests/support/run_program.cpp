@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace reasm_test {
+namespace test_support {
 
 namespace fs = std::filesystem;
 
@@ -70,4 +70,4 @@ fs::path FreshDirectory(const std::string& name) {
     return dir;
 }
 
-} // namespace reasm_test
+} // namespace test_support

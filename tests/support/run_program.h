@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace reasm_test {
+namespace test_support {
 
 struct ProgramResult {
     int Status = -1; // exit status, or 128 + signal
@@ -23,4 +23,4 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 // A fresh, empty directory under the test temp directory.
 std::filesystem::path FreshDirectory(const std::string& name);
 
-} // namespace reasm_test
+} // namespace test_support
