@@ -1,0 +1,174 @@
+#include "ide/assemble/ide_assembler_host.h"
+
+#include <cstdint>
+
+#include "asmcore/assembler.h"
+#include "common/dos_text_file.h"
+#include "common/file_name.h"
+#include "common/include_stack.h"
+#include "ide/assemble/directory_entry.h"
+
+namespace ide {
+
+namespace {
+
+constexpr std::string_view Heading = "PIC-16C71 Assembler";
+constexpr std::string_view NoErrors = "PIC-16C71 Assembler:  keine Fehler gefunden.";
+
+// The state of one run. After the first file failure every source reads as ended and
+// every output is dropped, so the pass stops and no end record follows a lost line.
+struct HostState {
+    common::IncludeStack Sources;
+    std::string SourceName;
+    common::DosFileWriter Output; // the object file or the listing file of the run
+    bool Failed = false;
+    FileFailureKind Failure = FileFailureKind::Read;
+    std::string FailedFile;
+};
+HostState Host;
+
+void NoteFailure(FileFailureKind kind, const std::string& fileName) {
+    if (Host.Failed) return;
+    Host.Failed = true;
+    Host.Failure = kind;
+    Host.FailedFile = fileName;
+}
+
+common::DosTextReader& CurrentSource() {
+    return Host.Sources.IncludeFiles[asmcore::IncludeDepth];
+}
+
+bool ReadSourceLine() {
+    asmcore::LineText.clear();
+    asmcore::LineColumn = 1;
+    if (Host.Failed) return false;
+    common::DosTextReader& source = CurrentSource();
+    bool hadLine = !source.AtEnd();
+    if (hadLine) source.ReadLine(asmcore::LineText);
+    if (source.Error() != 0) {
+        NoteFailure(FileFailureKind::Read, source.Name());
+        asmcore::LineText.clear();
+        return false;
+    }
+    return hadLine;
+}
+
+void RewindSource() {
+    if (!Host.Sources.IncludeFiles[0].Open(Host.SourceName))
+        NoteFailure(FileFailureKind::Read, Host.SourceName);
+}
+
+void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
+    Host.Sources.ResumeLines[asmcore::IncludeDepth] = static_cast<std::int16_t>(lineNumber + 1);
+    if (asmcore::IncludeDepth + 1 >= common::IncludeStackSize) {
+        asmcore::SetErrorText("zu viele verschachtelte Include-Dateien");
+        return;
+    }
+    ++asmcore::IncludeDepth;
+    if (!common::OpenForRead(CurrentSource(), fileName))
+        asmcore::SetErrorText("kann Datei \"" + fileName + "\" nicht finden");
+}
+
+std::int16_t PopInclude() {
+    CurrentSource().Close();
+    --asmcore::IncludeDepth;
+    return Host.Sources.ResumeLines[asmcore::IncludeDepth];
+}
+
+void WriteOutput(const std::string& text) {
+    if (Host.Failed) return;
+    if (!Host.Output.Write(text)) NoteFailure(FileFailureKind::Write, Host.Output.Name());
+}
+
+bool CreateOutput(const std::string& name) {
+    if (Host.Output.Create(name)) return true;
+    NoteFailure(FileFailureKind::Create, name);
+    return false;
+}
+
+void CloseOutput() {
+    if (!Host.Output.Close()) NoteFailure(FileFailureKind::Write, Host.Output.Name());
+}
+
+void CloseSources() {
+    for (common::DosTextReader& source : Host.Sources.IncludeFiles)
+        source.Close();
+}
+
+void StartRun(const std::string& sourceName) {
+    CloseSources();
+    Host.SourceName = sourceName;
+    Host.Failed = false;
+    Host.FailedFile.clear();
+}
+
+void InstallHooks() {
+    asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
+                      PopInclude,     WriteOutput,  WriteOutput};
+}
+
+void WriteListingTrailer() {
+    WriteOutput("\r\n");
+    WriteOutput(std::string(NoErrors) + "\r\n");
+    WriteOutput("\r\n");
+    asmcore::WriteSymbolList();
+}
+
+// Both passes; the output file, when there is one, is open for pass 2.
+bool RunPasses(bool listing, const std::string& objectName) {
+    if (listing) WriteOutput("\r\n" + std::string(Heading) + "\r\n");
+    if (!asmcore::AssemblePass1() || Host.Failed) return false;
+    if (!listing && !CreateOutput(objectName)) return false;
+    bool ok = asmcore::AssemblePass2(listing, !listing);
+    if (!listing) CloseOutput();
+    return ok;
+}
+
+AssemblyOutcome Finish(bool ok) {
+    CloseSources();
+    AssemblyOutcome outcome;
+    if (Host.Failed) {
+        outcome.Result = RunResult::FileFailure;
+        outcome.Failure = Host.Failure;
+        outcome.FileName = Host.FailedFile;
+    } else {
+        outcome.Result = ok ? RunResult::Success : RunResult::SourceError;
+    }
+    return outcome;
+}
+
+} // namespace
+
+AssemblyNames DeriveAssemblyNames(std::string_view name) {
+    common::FileNameParts parts = common::SplitFileName(name, ".PIC");
+    std::string stem = parts.Directory + parts.BaseName;
+    return {stem + parts.Extension, stem + ".HEX", stem + ".PRN"};
+}
+
+AssemblyOutcome AssembleSource(std::string_view name, bool listing,
+                               const ListingChooser& chooseListing) {
+    AssemblyNames names = DeriveAssemblyNames(name);
+    if (!DirectoryEntryExists(names.SourceName))
+        return {RunResult::SourceNotFound, FileFailureKind::Read, names.SourceName};
+    StartRun(names.SourceName);
+    if (!common::OpenForRead(Host.Sources.IncludeFiles[0], names.SourceName)) {
+        NoteFailure(FileFailureKind::Read, names.SourceName);
+        return Finish(false);
+    }
+    if (listing) {
+        if (!chooseListing(names.ListingName)) {
+            CloseSources();
+            return {RunResult::Cancelled, FileFailureKind::Read, {}};
+        }
+        if (!CreateOutput(names.ListingName)) return Finish(false);
+    }
+    InstallHooks();
+    bool ok = RunPasses(listing, names.ObjectName);
+    if (listing) {
+        if (ok && !Host.Failed) WriteListingTrailer();
+        CloseOutput();
+    }
+    return Finish(ok);
+}
+
+} // namespace ide
