@@ -1,0 +1,124 @@
+#include "status_line.h"
+
+#include "platform/core/command_set.h"
+#include "platform/core/commands.h"
+#include "platform/core/group.h"
+
+namespace platform {
+
+namespace {
+
+// The help context of the deepest focused view that names one.
+std::uint16_t FocusedHelpContext(const View& root) {
+    std::uint16_t context = root.helpContext;
+    const View* view = &root;
+    while (const auto* group = dynamic_cast<const Group*>(view)) {
+        view = group->Current();
+        if (view == nullptr) break;
+        if (view->helpContext != 0) context = view->helpContext;
+    }
+    return context;
+}
+
+// Every shown item takes its text and a blank on each side.
+int ItemWidth(const StatusItem& item) {
+    return TildeTextWidth(item.text) + 2;
+}
+
+} // namespace
+
+StatusLine::StatusLine(const Rect& bounds, StatusDefinition definition)
+    : View(bounds), definition_(std::move(definition)) {
+    growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
+    options |= ofPostProcess;
+}
+
+const std::vector<StatusItem>* StatusLine::CurrentItems() const {
+    std::uint16_t context = Owner() != nullptr ? FocusedHelpContext(*Owner()) : helpContext;
+    for (const auto& def : definition_)
+        if (def.Covers(context)) return &def.items;
+    return nullptr;
+}
+
+const StatusItem* StatusLine::ItemAt(Point where) const {
+    const auto* items = CurrentItems();
+    if (items == nullptr || !MouseInView(where)) return nullptr;
+    int x = MakeLocal(where).x;
+    int left = 0;
+    for (const auto& item : *items) {
+        if (item.text.empty()) continue;
+        int right = left + ItemWidth(item);
+        if (x >= left && x < right) return &item;
+        left = right;
+    }
+    return nullptr;
+}
+
+void StatusLine::Draw(DrawContext& context) {
+    context.Fill(Extent(), ' ', platform::ColorOf(AppColor::StatusNormal));
+    const auto* items = CurrentItems();
+    if (items == nullptr) return;
+    int x = 0;
+    for (const auto& item : *items) {
+        if (item.text.empty()) continue;
+        bool enabled = CommandEnabled(item.command);
+        bool pressed = &item == pressed_;
+        Attribute normal, shortcut;
+        if (!enabled) {
+            normal = shortcut = platform::ColorOf(pressed ? AppColor::StatusSelectedDisabled
+                                                          : AppColor::StatusDisabled);
+        } else if (pressed) {
+            normal = platform::ColorOf(AppColor::StatusSelected);
+            shortcut = platform::ColorOf(AppColor::StatusSelectedShortcut);
+        } else {
+            normal = platform::ColorOf(AppColor::StatusNormal);
+            shortcut = platform::ColorOf(AppColor::StatusShortcut);
+        }
+        context.WriteChar(x, 0, ' ', normal, ItemWidth(item));
+        context.WriteTildeText(x + 1, 0, item.text, normal, shortcut);
+        x += ItemWidth(item);
+    }
+}
+
+void StatusLine::TrackClick(Event& event) {
+    pressed_ = ItemAt(event.mouse.where);
+    DrawView();
+    while (MouseEvent(event, evMouseMove | evMouseAuto)) {
+        if (const StatusItem* now = ItemAt(event.mouse.where); now != pressed_) {
+            pressed_ = now;
+            DrawView();
+        }
+    }
+    const StatusItem* released = event.what == evMouseUp ? ItemAt(event.mouse.where) : nullptr;
+    pressed_ = nullptr;
+    DrawView();
+    if (released != nullptr && CommandEnabled(released->command))
+        PutEvent(Event::Command(released->command));
+}
+
+void StatusLine::HandleEvent(Event& event) {
+    View::HandleEvent(event);
+    switch (event.what) {
+    case evMouseDown:
+        TrackClick(event);
+        ClearEvent(event);
+        break;
+    case evKeyDown:
+        if (const auto* items = CurrentItems()) {
+            for (const auto& item : *items)
+                if (item.keyCode == event.keyDown.keyCode && CommandEnabled(item.command)) {
+                    ClearEvent(event);
+                    PutEvent(Event::Command(item.command));
+                    break;
+                }
+        }
+        break;
+    case evBroadcast:
+        if (event.message.command == cmCommandSetChanged) DrawView();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace platform
