@@ -1,30 +1,13 @@
-// Command numbers of the file editor, and the editor commands its key map yields.
+// The editor's own commands, which its key map yields.
 #pragma once
 
 #include <cstdint>
 
+#include "platform/core/commands.h"
+
 namespace platform {
 
-enum : std::uint16_t {
-    cmQuit = 1,
-    cmClose = 4,
-    cmOK = 10,
-    cmCancel = 11,
-    cmYes = 12,
-    cmNo = 13,
-    cmCut = 20,
-    cmCopy = 21,
-    cmPaste = 22,
-    cmUndo = 23,
-    cmClear = 24,
-    cmSave = 80,
-    cmSaveAs = 81,
-    cmFind = 82,
-    cmReplace = 83,
-    cmSearchAgain = 84,
-};
-
-// The editor's own commands: keys become these before the editor carries them out.
+// Keys become these before the editor carries them out.
 enum : std::uint16_t {
     cmCharLeft = 500,
     cmCharRight,

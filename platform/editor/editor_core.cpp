@@ -105,7 +105,7 @@ void EditorCore::TypeChar(char c) {
     EndStep();
 }
 
-void EditorCore::SetCursor(std::size_t pos, bool extend) {
+void EditorCore::MoveCursor(std::size_t pos, bool extend) {
     cursor_ = std::min(pos, buffer_.Size());
     if (!extend) anchor_ = cursor_;
     Changed(ecCursor);
@@ -114,13 +114,13 @@ void EditorCore::SetCursor(std::size_t pos, bool extend) {
 
 void EditorCore::SetSelection(std::size_t anchor, std::size_t cursor) {
     anchor_ = std::min(anchor, buffer_.Size());
-    SetCursor(cursor, true);
+    MoveCursor(cursor, true);
 }
 
 void EditorCore::MoveLines(int n, bool extend) {
     long line = static_cast<long>(CursorLine()) + n;
     line = std::clamp(line, 0L, static_cast<long>(LineCount()) - 1);
-    SetCursor(buffer_.PosOfColumn(buffer_.PosOfLine(line), CursorColumn()), extend);
+    MoveCursor(buffer_.PosOfColumn(buffer_.PosOfLine(line), CursorColumn()), extend);
 }
 
 std::size_t EditorCore::PosAt(int column, int line) const {
@@ -197,7 +197,7 @@ bool EditorCore::Move(std::uint16_t command, bool extend) {
     }
     default: return false;
     }
-    SetCursor(pos, extend);
+    MoveCursor(pos, extend);
     return true;
 }
 
@@ -213,6 +213,11 @@ void EditorCore::NewLine() {
 
 bool EditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
     if (IsCursorCommand(command)) return Move(command, shift || selecting_);
+    if (command == cmUndo) {
+        Undo();
+        TrackCursor();
+        return true;
+    }
     BeginStep();
     bool handled = true;
     switch (command) {
@@ -247,7 +252,6 @@ bool EditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
         selecting_ = false;
         Changed(ecCursor);
         break;
-    case cmUndo: Undo(); break;
     case cmCut: Cut(); break;
     case cmCopy: Copy(); break;
     case cmPaste: Paste(); break;
@@ -281,7 +285,7 @@ bool EditorCore::Copy() {
     EditorCore& clip = *Clipboard;
     std::size_t start = clip.SelStart();
     if (!clip.InsertText(SelectedText())) return false;
-    clip.SetSelection(start, clip.CursorPos());
+    clip.SetSelection(start, clip.Cursor());
     clip.Changed(ecState);
     return true;
 }

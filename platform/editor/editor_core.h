@@ -29,7 +29,7 @@ public:
     EditorCore& operator=(const EditorCore&) = delete;
 
     const EditBuffer& Buffer() const { return buffer_; }
-    std::size_t CursorPos() const { return cursor_; }
+    std::size_t Cursor() const { return cursor_; }
     std::size_t Anchor() const { return anchor_; }
     std::size_t SelStart() const { return std::min(anchor_, cursor_); }
     std::size_t SelEnd() const { return std::max(anchor_, cursor_); }
@@ -62,7 +62,7 @@ public:
     virtual void TypeChar(char c);
 
     // Puts the cursor at pos; extend keeps the selection's anchor.
-    virtual void SetCursor(std::size_t pos, bool extend);
+    virtual void MoveCursor(std::size_t pos, bool extend);
     void SetSelection(std::size_t anchor, std::size_t cursor);
     // Moves n lines to the same screen column, or to a shorter line's end.
     virtual void MoveLines(int n, bool extend);
