@@ -1,0 +1,17 @@
+// The error boxes of assembling and running programs: lines centred one under the other.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+namespace ide {
+
+// The standard error box with an OK button, each line centred.
+void ShowCentredError(std::initializer_list<std::string_view> lines);
+
+// An input/output failure on a file, as the editor reports its own.
+void ShowReadError(std::string_view fileName);
+void ShowCreateError(std::string_view fileName);
+void ShowWriteError(std::string_view fileName);
+
+} // namespace ide

@@ -1,0 +1,34 @@
+#include "ide/assemble/run_child.h"
+
+#include <cstdio>
+
+#include "common/cp437.h"
+#include "ide/assemble/directory_entry.h"
+#include "ide/assemble/error_box.h"
+#include "platform/terminal/child_program.h"
+
+namespace ide {
+
+namespace {
+
+void WriteToTerminal(std::string_view text) {
+    std::string shown = common::Cp437ToUtf8(text);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+std::uint16_t RunChild(IdeApplication& app, const std::string& program,
+                       const std::vector<std::string>& arguments, std::string_view textFirst) {
+    app.Suspend();
+    if (!textFirst.empty()) WriteToTerminal(textFirst);
+    platform::ChildResult result = platform::RunChildProgram(program, arguments);
+    app.Resume();
+    if (result.started && result.error == 0) return result.exitCode;
+    if (!result.started && DirectoryEntryExists(program))
+        ShowCentredError({"Kann das Programm", program, "nicht starten!"});
+    return ChildNotStarted;
+}
+
+} // namespace ide
