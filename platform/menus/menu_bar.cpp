@@ -6,6 +6,7 @@
 #include "platform/core/program.h"
 #include "platform/menus/hot_key.h"
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 

@@ -34,7 +34,7 @@ enum : std::uint16_t {
 
 inline MenuDefinition TestMenus() {
     return {
-        SubMenu(std::string("~≡~"_cp437)).Item("~A~bout...", cmAbout),
+        SubMenu(std::string("~≡~"_cp437)).Item(std::string("~Ü~ber..."_cp437), cmAbout),
         SubMenu("~F~ile")
             .Item("~O~pen...", "F3", kbF3, cmOpen)
             .Item("~N~ew", cmNew)

@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{
             "MenuCommandOpensBar", {Event::Command(cmMenu), Typed('e'), Key(kbEnter)}, {cmUndo}},
         KeyCase{"AltLetterThenItemLetter", {Key(kbAltF), Typed('N')}, {cmNew}},
+        KeyCase{"UmlautLetterEitherCase", {Key(kbAltSpace), Typed('\x81')}, {cmAbout}},
         KeyCase{"AltSpaceOpensSystemMenu", {Key(kbAltSpace), Key(kbEnter)}, {cmAbout}},
         KeyCase{
             "DownSkipsSeparatorAndDisabled", {Key(kbAltE), Key(kbDown), Key(kbEnter)}, {cmCopy}},
