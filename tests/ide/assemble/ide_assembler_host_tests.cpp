@@ -1,13 +1,13 @@
 // The IDE's assembler host on sources in a temporary directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "asmcore/assembler.h"
 #include "ide/assemble/ide_assembler_host.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -18,13 +18,11 @@ using ide::RunResult;
 
 const fs::path TelmurFixtures = fs::path(PIC_SOURCE_DIR) / "tests/cliasm/fixtures";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_support::WriteFileBytes;
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+// A file's bytes; empty when it is missing.
+std::string ReadBytes(const fs::path& path) {
+    return fs::exists(path) ? test_support::ReadFileBytes(path) : "";
 }
 
 // Runs each test in a fresh current directory (include names are relative to it).
@@ -33,12 +31,9 @@ protected:
     void SetUp() override {
         asmcore::InitCore();
         previous_ = fs::current_path();
-        work_ = fs::temp_directory_path() /
-                ("ide_host_" + std::string(testing::UnitTest::GetInstance()
-                                               ->current_test_info()
-                                               ->name()));
-        fs::remove_all(work_);
-        fs::create_directories(work_);
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        work_ = test_support::FreshDirectory("ide_host_" + name);
         fs::current_path(work_);
     }
     void TearDown() override {
@@ -89,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "dir/dir/with.dot/name.HEX", RunResult::Success}));
 
 TEST_F(HostTest, Pass1ErrorWritesNoObjectFileAndLeavesThePosition) {
-    WriteBytes("bad.PIC", "        NOP\r\n        NOP\r\n  BOGUS\r\n");
+    WriteFileBytes("bad.PIC", "        NOP\r\n        NOP\r\n  BOGUS\r\n");
     auto outcome = AssembleSource("bad", false, Keep());
     EXPECT_EQ(outcome.Result, RunResult::SourceError);
     EXPECT_FALSE(fs::exists("bad.HEX"));
@@ -98,8 +93,8 @@ TEST_F(HostTest, Pass1ErrorWritesNoObjectFileAndLeavesThePosition) {
 }
 
 TEST_F(HostTest, Pass1ErrorLeavesAnOldObjectFileUntouched) {
-    WriteBytes("bad.PIC", "  BOGUS\r\n");
-    WriteBytes("bad.HEX", "old");
+    WriteFileBytes("bad.PIC", "  BOGUS\r\n");
+    WriteFileBytes("bad.HEX", "old");
     EXPECT_EQ(AssembleSource("bad", false, Keep()).Result, RunResult::SourceError);
     EXPECT_EQ(ReadBytes("bad.HEX"), "old");
 }
@@ -132,7 +127,7 @@ TEST_F(HostTest, ListingHasTheIdeHeadingTrailerAndSymbolList) {
 }
 
 TEST_F(HostTest, ListingAfterAPass1ErrorHoldsTheHeadingOnly) {
-    WriteBytes("bad.PIC", "  BOGUS\r\n");
+    WriteFileBytes("bad.PIC", "  BOGUS\r\n");
     EXPECT_EQ(AssembleSource("bad", true, Keep()).Result, RunResult::SourceError);
     EXPECT_EQ(ReadBytes("bad.PRN"), "\r\nPIC-16C71 Assembler\r\n");
 }
@@ -157,7 +152,7 @@ TEST_F(HostTest, CancelledListingWritesNothing) {
 }
 
 TEST_F(HostTest, MissingSourceIsNamedWithTheDefaultExtension) {
-    WriteBytes("PROG", "  NOP\r\n"); // the window's own file is not what is assembled
+    WriteFileBytes("PROG", "  NOP\r\n"); // the window's own file is not what is assembled
     auto outcome = AssembleSource("PROG", false, Keep());
     EXPECT_EQ(outcome.Result, RunResult::SourceNotFound);
     EXPECT_EQ(outcome.FileName, "PROG.PIC");
@@ -165,7 +160,7 @@ TEST_F(HostTest, MissingSourceIsNamedWithTheDefaultExtension) {
 }
 
 TEST_F(HostTest, ASourceWithItsOwnExtensionKeepsIt) {
-    WriteBytes("PROG.ASM", "  NOP\r\n");
+    WriteFileBytes("PROG.ASM", "  NOP\r\n");
     EXPECT_EQ(AssembleSource("PROG.ASM", false, Keep()).Result, RunResult::Success);
     EXPECT_TRUE(fs::exists("PROG.HEX"));
 }
@@ -182,7 +177,7 @@ class IncludeErrorTest : public HostTest, public testing::WithParamInterface<Inc
 TEST_P(IncludeErrorTest, EndsThePassOnTheIncludeLine) {
     const IncludeErrorCase& c = GetParam();
     CopyTelmurSources("deep");
-    WriteBytes("main.PIC", c.Source);
+    WriteFileBytes("main.PIC", c.Source);
     EXPECT_EQ(AssembleSource("main", false, Keep()).Result, RunResult::SourceError);
     EXPECT_EQ(asmcore::ErrorText, c.Message);
     EXPECT_EQ(asmcore::LineNumber, c.Line);
@@ -206,7 +201,7 @@ TEST_F(HostTest, AnEighthNestedIncludeIsRefused) {
 // A read error ends the run as a file failure, never as a success or a source error.
 TEST_F(HostTest, ReadErrorInAnIncludeIsAFileFailure) {
     fs::create_directory("dir.inc");
-    WriteBytes("main.PIC", "  NOP\r\n  INCLUDE dir.inc\r\n  NOP\r\n");
+    WriteFileBytes("main.PIC", "  NOP\r\n  INCLUDE dir.inc\r\n  NOP\r\n");
     auto outcome = AssembleSource("main", false, Keep());
     EXPECT_EQ(outcome.Result, RunResult::FileFailure);
     EXPECT_EQ(outcome.Failure, FileFailureKind::Read);
