@@ -101,7 +101,10 @@ View* Group::FrontMost() const { return children_.empty() ? nullptr : children_.
 
 View* Group::BackMost() const { return children_.empty() ? nullptr : children_.front().get(); }
 
-bool Group::Contains(const View* view) const { return view && view->owner_ == this; }
+bool Group::Contains(const View* view) const {
+    return std::any_of(children_.begin(), children_.end(),
+                       [view](const auto& child) { return child.get() == view; });
+}
 
 View* Group::FirstThat(const std::function<bool(View*)>& f) const {
     auto list = Children();

@@ -119,7 +119,7 @@ void Program::Idle() {
 void Program::EventError(Event& event) {
     // A quit that reaches a nested modal run (a scripted end of input, a queued quit) ends
     // that run and goes on to the outer ones.
-    if (event.what == evCommand && event.message.command == cmQuit && modalStack_.size() > 1) {
+    if (event.what == evCommand && event.message.command == cmQuit && modalStack_.back() != this) {
         View* modal = modalStack_.back();
         modal->endState_ = cmCancel;
         modal->endRequested_ = true;

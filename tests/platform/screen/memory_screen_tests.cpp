@@ -1,0 +1,55 @@
+// The in-memory screen and the scripted input that the framework's tests run on.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/core/commands.h"
+#include "platform/screen/memory_screen.h"
+#include "platform/screen/scripted_input.h"
+
+using namespace platform;
+
+TEST(MemoryScreen, KeepsTextAndAttributesApartAndRecordsSizeRequests) {
+    MemoryScreen screen({6, 2});
+    const Cell row[] = {{'a', 0x1E}, {'b', 0x70}, {0xCD, 0x07}};
+    screen.WriteRow(1, row, 3);
+    screen.WriteRow(5, row, 3); // outside: ignored
+    EXPECT_EQ(screen.RowText(1), "ab\xCD   ");
+    EXPECT_EQ(screen.TextAt(1, 1, 2), "b\xCD");
+    EXPECT_EQ(screen.AttrAt(0, 1), 0x1E);
+    EXPECT_EQ(screen.AttrAt(1, 1), 0x70);
+
+    screen.RequestSize({10, 4});
+    EXPECT_EQ(screen.Size(), (Point{10, 4}));
+    screen.RefuseSizeRequests(true);
+    screen.RequestSize({132, 60});
+    EXPECT_EQ(screen.Size(), (Point{10, 4}));
+    EXPECT_EQ(screen.SizeRequests(), (std::vector<Point>{{10, 4}, {132, 60}}));
+}
+
+TEST(ScriptedInput, PlaysTheScriptWithIdleTurnsThenTheFallback) {
+    ScriptedInput input{Event::Key(kbF1), Event{}};
+    input.AddKeys({kbEnter});
+    Event e;
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.keyDown.keyCode, kbF1);
+    EXPECT_FALSE(input.Poll(e, 0)); // an idle turn
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.keyDown.keyCode, kbEnter);
+    EXPECT_TRUE(input.Exhausted());
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.what, evCommand);
+    EXPECT_EQ(e.message.command, cmQuit);
+}
+
+TEST(ScriptedInput, ALoopThatIgnoresTheFallbackFailsInsteadOfHanging) {
+    ScriptedInput input;
+    input.SetFallback(Event::Command(cmCancel));
+    Event e;
+    EXPECT_THROW(
+        {
+            for (;;) input.Poll(e, 0);
+        },
+        std::runtime_error);
+    EXPECT_EQ(e.message.command, cmCancel);
+}
