@@ -5,7 +5,8 @@
 namespace platform {
 
 CommandSet::CommandSet(std::initializer_list<std::uint16_t> commands) {
-    for (auto c : commands) Add(c);
+    for (auto c : commands)
+        Add(c);
 }
 
 CommandSet CommandSet::All() {
@@ -35,7 +36,9 @@ void Replace(const CommandSet& next) {
 
 } // namespace
 
-bool CommandEnabled(std::uint16_t command) { return Enabled().set.Has(command); }
+bool CommandEnabled(std::uint16_t command) {
+    return Enabled().set.Has(command);
+}
 
 void EnableCommand(std::uint16_t command) {
     if (CommandEnabled(command)) return;
@@ -61,9 +64,13 @@ void DisableCommands(const CommandSet& commands) {
     Replace(next);
 }
 
-CommandSet EnabledCommands() { return Enabled().set; }
+CommandSet EnabledCommands() {
+    return Enabled().set;
+}
 
-void SetEnabledCommands(const CommandSet& commands) { Replace(commands); }
+void SetEnabledCommands(const CommandSet& commands) {
+    Replace(commands);
+}
 
 void ResetEnabledCommands() {
     auto& s = Enabled();

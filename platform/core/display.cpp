@@ -6,11 +6,16 @@ std::optional<Point> ScreenSizeForMode(std::uint16_t mode) {
     bool smallFont = (mode & 0xFF00) != 0;
     switch (mode & 0xFF) {
     case 3:
-    case 7: return Point{80, smallFont ? 50 : 25};
-    case 16: return Point{80, 25};
-    case 18: return Point{80, 30};
-    case 79: return Point{132, 60};
-    default: return std::nullopt;
+    case 7:
+        return Point{80, smallFont ? 50 : 25};
+    case 16:
+        return Point{80, 25};
+    case 18:
+        return Point{80, 30};
+    case 79:
+        return Point{132, 60};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -27,9 +32,12 @@ Point ShadowSizeForMode(std::uint16_t mode) {
 
 PaletteKind PaletteForMode(std::uint16_t mode) {
     switch (mode & 0xFF) {
-    case 7: return PaletteKind::Monochrome;
-    case 2: return PaletteKind::BlackWhite;
-    default: return PaletteKind::Color;
+    case 7:
+        return PaletteKind::Monochrome;
+    case 2:
+        return PaletteKind::BlackWhite;
+    default:
+        return PaletteKind::Color;
     }
 }
 

@@ -1,11 +1,11 @@
 // The screen mode word and what depends on it: size, shadows, palette, mouse deltas.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "platform/core/geometry.h"
 #include "platform/core/palette.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 

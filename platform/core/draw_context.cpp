@@ -22,7 +22,8 @@ void DrawContext::WriteChar(int x, int y, std::uint8_t ch, Attribute attr, int c
     if (p.y < clip_.a.y || p.y >= clip_.b.y) return;
     int from = std::max(p.x, clip_.a.x);
     int to = std::min(p.x + count, clip_.b.x);
-    for (int sx = from; sx < to; ++sx) buffer_->At(sx, p.y) = {ch, attr};
+    for (int sx = from; sx < to; ++sx)
+        buffer_->At(sx, p.y) = {ch, attr};
 }
 
 void DrawContext::WriteText(int x, int y, std::string_view text, Attribute attr) {
@@ -45,17 +46,20 @@ int DrawContext::WriteTildeText(int x, int y, std::string_view text, Attribute n
 }
 
 void DrawContext::WriteCells(int x, int y, const Cell* cells, int count) {
-    for (int i = 0; i < count; ++i) WriteChar(x + i, y, cells[i].ch, cells[i].attr);
+    for (int i = 0; i < count; ++i)
+        WriteChar(x + i, y, cells[i].ch, cells[i].attr);
 }
 
 void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
-    for (int y = area.a.y; y < area.b.y; ++y) WriteChar(area.a.x, y, ch, attr, area.Width());
+    for (int y = area.a.y; y < area.b.y; ++y)
+        WriteChar(area.a.x, y, ch, attr, area.Width());
 }
 
 void DrawContext::SetAttribute(const Rect& area, Attribute attr) {
     Rect screen = area.Moved(origin_.x, origin_.y).Intersected(clip_);
     for (int y = screen.a.y; y < screen.b.y; ++y)
-        for (int x = screen.a.x; x < screen.b.x; ++x) buffer_->At(x, y).attr = attr;
+        for (int x = screen.a.x; x < screen.b.x; ++x)
+            buffer_->At(x, y).attr = attr;
 }
 
 Cell DrawContext::CellAt(int x, int y) const {

@@ -1,11 +1,11 @@
 // Where a view draws: its origin on the screen and the visible part of it, all writes clipped.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "platform/core/geometry.h"
 #include "platform/screen/screen_buffer.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace platform {
 

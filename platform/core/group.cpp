@@ -1,10 +1,10 @@
 #include "platform/core/group.h"
 
-#include <algorithm>
-
 #include "platform/core/commands.h"
 #include "platform/core/display.h"
 #include "platform/core/program.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -12,7 +12,8 @@ Group::Group(const Rect& bounds) : View(bounds) {}
 
 Group::~Group() {
     current_ = nullptr;
-    while (!children_.empty()) children_.pop_back();
+    while (!children_.empty())
+        children_.pop_back();
 }
 
 View* Group::Insert(std::unique_ptr<View> view) {
@@ -63,8 +64,7 @@ std::unique_ptr<View> Group::Remove(View* view) {
 void Group::DestroyLater(View* view) {
     auto taken = Remove(view);
     if (!taken) return;
-    if (auto* program = Program::Instance())
-        program->doomed_.push_back(std::move(taken));
+    if (auto* program = Program::Instance()) program->doomed_.push_back(std::move(taken));
 }
 
 void Group::PutBehind(View* view, View* front) {
@@ -93,13 +93,18 @@ void Group::BringToFront(View* view) {
 std::vector<View*> Group::Children() const {
     std::vector<View*> list;
     list.reserve(children_.size());
-    for (const auto& child : children_) list.push_back(child.get());
+    for (const auto& child : children_)
+        list.push_back(child.get());
     return list;
 }
 
-View* Group::FrontMost() const { return children_.empty() ? nullptr : children_.back().get(); }
+View* Group::FrontMost() const {
+    return children_.empty() ? nullptr : children_.back().get();
+}
 
-View* Group::BackMost() const { return children_.empty() ? nullptr : children_.front().get(); }
+View* Group::BackMost() const {
+    return children_.empty() ? nullptr : children_.front().get();
+}
 
 bool Group::Contains(const View* view) const {
     return std::any_of(children_.begin(), children_.end(),
@@ -213,7 +218,8 @@ void Group::RouteFocused(Event& event) {
 
 void Group::RouteMouse(Event& event) {
     Point where = MakeLocal(event.mouse.where);
-    View* target = FirstThat([where](View* v) { return v->IsVisible() && v->bounds_.Contains(where); });
+    View* target =
+        FirstThat([where](View* v) { return v->IsVisible() && v->bounds_.Contains(where); });
     if (target && !target->GetState(sfDisabled)) target->HandleEvent(event);
 }
 
@@ -233,7 +239,8 @@ void Group::ChangeBounds(const Rect& bounds) {
     View::ChangeBounds(bounds);
     Point delta = Size() - oldSize;
     if (delta == Point{}) return;
-    for (const auto& child : children_) child->ChangeBounds(child->CalcBounds(delta, oldSize));
+    for (const auto& child : children_)
+        child->ChangeBounds(child->CalcBounds(delta, oldSize));
 }
 
 bool Group::Valid(std::uint16_t command) {
@@ -245,16 +252,19 @@ bool Group::Valid(std::uint16_t command) {
 
 std::size_t Group::DataCount() const {
     std::size_t count = 0;
-    for (const auto& child : children_) count += child->DataCount();
+    for (const auto& child : children_)
+        count += child->DataCount();
     return count;
 }
 
 void Group::GetData(DataRecord& record) const {
-    for (const auto& child : children_) child->GetData(record);
+    for (const auto& child : children_)
+        child->GetData(record);
 }
 
 void Group::SetData(const DataRecord& record, std::size_t& at) {
-    for (const auto& child : children_) child->SetData(record, at);
+    for (const auto& child : children_)
+        child->SetData(record, at);
 }
 
 } // namespace platform

@@ -1,11 +1,11 @@
 // A view made of views: children in z-order, one current child, events routed to them.
 #pragma once
 
+#include "platform/core/view.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
-
-#include "platform/core/view.h"
 
 namespace platform {
 

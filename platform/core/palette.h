@@ -1,9 +1,9 @@
 // Colours: one application palette (colour, black-and-white or monochrome), looked up by role.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/screen/screen_buffer.h"
+
+#include <cstdint>
 
 namespace platform {
 

@@ -50,11 +50,17 @@ Program::Program(ScreenBackend& screen, InputSource& input)
     View::SetState(sfSelected | sfFocused | sfActive, true);
 }
 
-Program::~Program() { instance = previous_; }
+Program::~Program() {
+    instance = previous_;
+}
 
-Program* Program::Instance() { return instance; }
+Program* Program::Instance() {
+    return instance;
+}
 
-std::uint16_t Program::Run() { return RunModal(*this); }
+std::uint16_t Program::Run() {
+    return RunModal(*this);
+}
 
 std::uint16_t Program::RunModal(View& view) {
     bool wasModal = view.GetState(sfModal);
@@ -84,7 +90,9 @@ std::uint16_t Program::RunModal(View& view) {
     return view.endState_;
 }
 
-void Program::PutEvent(const Event& event) { pending_.push_back(event); }
+void Program::PutEvent(const Event& event) {
+    pending_.push_back(event);
+}
 
 void Program::GetEvent(Event& event) {
     if (!pending_.empty()) {
@@ -142,7 +150,8 @@ void Program::Redraw() {
     redrawPending_ = false;
     DrawContext context(buffer_, {0, 0}, Extent());
     Draw(context);
-    for (int y = 0; y < buffer_.Height(); ++y) screen_.WriteRow(y, buffer_.Row(y), buffer_.Width());
+    for (int y = 0; y < buffer_.Height(); ++y)
+        screen_.WriteRow(y, buffer_.Row(y), buffer_.Width());
 
     View* focused = this;
     while (auto* group = dynamic_cast<Group*>(focused)) {
@@ -181,15 +190,25 @@ void Program::SetScreenMode(std::uint16_t mode) {
     ScreenResized();
 }
 
-std::uint16_t Program::ScreenMode() const { return Display().mode; }
+std::uint16_t Program::ScreenMode() const {
+    return Display().mode;
+}
 
-void Program::SetMouseDeltas(int deltaX, int deltaY) { Display().mouseDelta = {deltaX, deltaY}; }
+void Program::SetMouseDeltas(int deltaX, int deltaY) {
+    Display().mouseDelta = {deltaX, deltaY};
+}
 
-Point Program::MouseDeltas() const { return Display().mouseDelta; }
+Point Program::MouseDeltas() const {
+    return Display().mouseDelta;
+}
 
-bool Program::IsMonochrome() const { return Display().monochrome; }
+bool Program::IsMonochrome() const {
+    return Display().monochrome;
+}
 
-void Program::Suspend() { screen_.Suspend(); }
+void Program::Suspend() {
+    screen_.Suspend();
+}
 
 void Program::Resume() {
     screen_.Resume();
@@ -197,6 +216,8 @@ void Program::Resume() {
     Redraw();
 }
 
-void Program::DestroyDeferred() { doomed_.clear(); }
+void Program::DestroyDeferred() {
+    doomed_.clear();
+}
 
 } // namespace platform

@@ -1,13 +1,13 @@
 // The root of the view tree: owns the screen buffer and the event queue and runs the loop.
 #pragma once
 
+#include "platform/core/group.h"
+#include "platform/screen/backend.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
-
-#include "platform/core/group.h"
-#include "platform/screen/backend.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/core/view.h"
 
-#include <algorithm>
-
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
 #include "platform/core/program.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -12,7 +12,9 @@ View::View(const Rect& bounds) : bounds_(bounds) {}
 
 View::~View() = default;
 
-Rect View::Extent() const { return Rect(0, 0, bounds_.Width(), bounds_.Height()); }
+Rect View::Extent() const {
+    return Rect(0, 0, bounds_.Width(), bounds_.Height());
+}
 
 void View::ChangeBounds(const Rect& bounds) {
     bounds_ = bounds;
@@ -24,7 +26,9 @@ void View::SizeLimits(Point& min, Point& max) const {
     max = owner_ ? owner_->Size() : Point{1000, 1000};
 }
 
-void View::MoveTo(int x, int y) { ChangeBounds(Rect(x, y, x + Size().x, y + Size().y)); }
+void View::MoveTo(int x, int y) {
+    ChangeBounds(Rect(x, y, x + Size().x, y + Size().y));
+}
 
 void View::GrowTo(int width, int height) {
     ChangeBounds(Rect(bounds_.a.x, bounds_.a.y, bounds_.a.x + width, bounds_.a.y + height));
@@ -50,16 +54,20 @@ Rect View::CalcBounds(Point delta, Point oldOwnerSize) const {
 }
 
 Point View::MakeGlobal(Point local) const {
-    for (const View* v = this; v; v = v->owner_) local = local + v->bounds_.a;
+    for (const View* v = this; v; v = v->owner_)
+        local = local + v->bounds_.a;
     return local;
 }
 
 Point View::MakeLocal(Point global) const {
-    for (const View* v = this; v; v = v->owner_) global = global - v->bounds_.a;
+    for (const View* v = this; v; v = v->owner_)
+        global = global - v->bounds_.a;
     return global;
 }
 
-bool View::MouseInView(Point global) const { return Extent().Contains(MakeLocal(global)); }
+bool View::MouseInView(Point global) const {
+    return Extent().Contains(MakeLocal(global));
+}
 
 void View::SetState(std::uint16_t flags, bool enable) {
     std::uint16_t old = state_;
@@ -77,8 +85,12 @@ void View::SetState(std::uint16_t flags, bool enable) {
     DrawView();
 }
 
-void View::Show() { SetState(sfVisible, true); }
-void View::Hide() { SetState(sfVisible, false); }
+void View::Show() {
+    SetState(sfVisible, true);
+}
+void View::Hide() {
+    SetState(sfVisible, false);
+}
 
 bool View::IsExposed() const {
     for (const View* v = this; v; v = v->owner_)
@@ -191,9 +203,7 @@ void View::DragView(Event& event, std::uint8_t mode, const Rect& limits, Point m
         Rect r = Limited(place, size, limits, minSize, maxSize, limitAll);
         if (!(r == bounds_)) ChangeBounds(r);
     };
-    auto ownerPoint = [this](Point global) {
-        return owner_ ? owner_->MakeLocal(global) : global;
-    };
+    auto ownerPoint = [this](Point global) { return owner_ ? owner_->MakeLocal(global) : global; };
     Rect saved = bounds_;
     SetState(sfDragging, true);
     if (event.what == evMouseDown) {
@@ -214,20 +224,39 @@ void View::DragView(Event& event, std::uint8_t mode, const Rect& limits, Point m
             bool grow = (event.keyDown.shiftState & kbShift) && (mode & dmDragGrow);
             bool move = !grow && (mode & dmDragMove);
             switch (event.keyDown.keyCode) {
-            case kbLeft: grow ? --size.x : move ? --place.x : 0; break;
-            case kbRight: grow ? ++size.x : move ? ++place.x : 0; break;
-            case kbUp: grow ? --size.y : move ? --place.y : 0; break;
-            case kbDown: grow ? ++size.y : move ? ++place.y : 0; break;
-            case kbHome: if (move) place.x = limits.a.x; break;
-            case kbEnd: if (move) place.x = limits.b.x - size.x; break;
-            case kbPgUp: if (move) place.y = limits.a.y; break;
-            case kbPgDn: if (move) place.y = limits.b.y - size.y; break;
-            case kbEnter: done = true; break;
+            case kbLeft:
+                grow ? --size.x : move ? --place.x : 0;
+                break;
+            case kbRight:
+                grow ? ++size.x : move ? ++place.x : 0;
+                break;
+            case kbUp:
+                grow ? --size.y : move ? --place.y : 0;
+                break;
+            case kbDown:
+                grow ? ++size.y : move ? ++place.y : 0;
+                break;
+            case kbHome:
+                if (move) place.x = limits.a.x;
+                break;
+            case kbEnd:
+                if (move) place.x = limits.b.x - size.x;
+                break;
+            case kbPgUp:
+                if (move) place.y = limits.a.y;
+                break;
+            case kbPgDn:
+                if (move) place.y = limits.b.y - size.y;
+                break;
+            case kbEnter:
+                done = true;
+                break;
             case kbEsc:
                 ChangeBounds(saved);
                 done = true;
                 break;
-            default: break;
+            default:
+                break;
             }
             if (!done) moveGrow(place, size);
         }
@@ -236,11 +265,14 @@ void View::DragView(Event& event, std::uint8_t mode, const Rect& limits, Point m
     SetState(sfDragging, false);
 }
 
-bool View::Valid(std::uint16_t) { return true; }
+bool View::Valid(std::uint16_t) {
+    return true;
+}
 
 void View::EndModal(std::uint16_t command) {
     View* modal = this;
-    while (modal && !modal->GetState(sfModal)) modal = modal->owner_;
+    while (modal && !modal->GetState(sfModal))
+        modal = modal->owner_;
     if (!modal) modal = Program::Instance();
     if (!modal) return;
     modal->endState_ = command;

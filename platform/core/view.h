@@ -2,15 +2,15 @@
 // events.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-
 #include "platform/core/data_record.h"
 #include "platform/core/draw_context.h"
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
 #include "platform/core/palette.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -67,8 +67,8 @@ public:
     View& operator=(const View&) = delete;
 
     // --- geometry ---
-    Rect Bounds() const { return bounds_; }           // in the owner's coordinates
-    Rect Extent() const;                              // (0, 0)-(width, height)
+    Rect Bounds() const { return bounds_; } // in the owner's coordinates
+    Rect Extent() const;                    // (0, 0)-(width, height)
     Point Size() const { return bounds_.b - bounds_.a; }
     Point Origin() const { return bounds_.a; }
     // Moves and sizes the view (owner coordinates); groups pass the change on to children.
@@ -88,8 +88,8 @@ public:
     bool GetState(std::uint16_t flags) const { return (state_ & flags) == flags; }
     // Sets or clears state flags, with their effects (focus broadcasts, redraw, hiding).
     virtual void SetState(std::uint16_t flags, bool enable);
-    std::uint16_t options = 0;    // OptionFlags
-    std::uint8_t growMode = 0;    // GrowFlags
+    std::uint16_t options = 0; // OptionFlags
+    std::uint8_t growMode = 0; // GrowFlags
     std::uint8_t dragMode = dmLimitAll;
     std::uint16_t helpContext = 0;
 

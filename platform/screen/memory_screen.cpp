@@ -4,7 +4,9 @@
 
 namespace platform {
 
-MemoryScreen::MemoryScreen(Point size, int colorCount) : colorCount_(colorCount) { SetSize(size); }
+MemoryScreen::MemoryScreen(Point size, int colorCount) : colorCount_(colorCount) {
+    SetSize(size);
+}
 
 void MemoryScreen::RequestSize(Point size) {
     requests_.push_back(size);
@@ -18,7 +20,8 @@ void MemoryScreen::SetSize(Point size) {
 
 void MemoryScreen::WriteRow(int y, const Cell* cells, int count) {
     if (y < 0 || y >= size_.y) return;
-    for (int x = 0; x < std::min(count, size_.x); ++x) cells_.At(x, y) = cells[x];
+    for (int x = 0; x < std::min(count, size_.x); ++x)
+        cells_.At(x, y) = cells[x];
 }
 
 void MemoryScreen::SetCursor(Point where, CursorShape shape) {
@@ -26,11 +29,14 @@ void MemoryScreen::SetCursor(Point where, CursorShape shape) {
     shape_ = shape;
 }
 
-std::string MemoryScreen::RowText(int y) const { return TextAt(0, y, size_.x); }
+std::string MemoryScreen::RowText(int y) const {
+    return TextAt(0, y, size_.x);
+}
 
 std::string MemoryScreen::TextAt(int x, int y, int width) const {
     std::string text;
-    for (int i = x; i < x + width && i < size_.x; ++i) text += static_cast<char>(CharAt(i, y));
+    for (int i = x; i < x + width && i < size_.x; ++i)
+        text += static_cast<char>(CharAt(i, y));
     return text;
 }
 

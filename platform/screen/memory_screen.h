@@ -1,10 +1,10 @@
 // A screen in memory for tests: text and attributes readable apart.
 #pragma once
 
+#include "platform/screen/backend.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/screen/backend.h"
 
 namespace platform {
 

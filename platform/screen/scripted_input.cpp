@@ -1,8 +1,8 @@
 #include "platform/screen/scripted_input.h"
 
-#include <stdexcept>
-
 #include "platform/core/commands.h"
+
+#include <stdexcept>
 
 namespace platform {
 
@@ -18,10 +18,13 @@ ScriptedInput::ScriptedInput() : fallback_(Event::Command(cmQuit)) {}
 ScriptedInput::ScriptedInput(std::initializer_list<Event> script)
     : script_(script), fallback_(Event::Command(cmQuit)) {}
 
-void ScriptedInput::Add(const Event& event) { script_.push_back(event); }
+void ScriptedInput::Add(const Event& event) {
+    script_.push_back(event);
+}
 
 void ScriptedInput::AddKeys(std::initializer_list<KeyCode> keys) {
-    for (KeyCode key : keys) Add(Event::Key(key));
+    for (KeyCode key : keys)
+        Add(Event::Key(key));
 }
 
 bool ScriptedInput::Poll(Event& event, int) {

@@ -1,11 +1,11 @@
 // An input source for tests: plays a script of events, then a fallback event.
 #pragma once
 
+#include "platform/screen/backend.h"
+
 #include <cstddef>
 #include <deque>
 #include <initializer_list>
-
-#include "platform/screen/backend.h"
 
 namespace platform {
 

@@ -43,9 +43,13 @@ void Application::Layout() {
     desktop_->ChangeBounds(Rect(0, top, full.b.x, std::max(top, bottom)));
 }
 
-std::unique_ptr<View> Application::InitMenuBar(const Rect&) { return nullptr; }
+std::unique_ptr<View> Application::InitMenuBar(const Rect&) {
+    return nullptr;
+}
 
-std::unique_ptr<View> Application::InitStatusLine(const Rect&) { return nullptr; }
+std::unique_ptr<View> Application::InitStatusLine(const Rect&) {
+    return nullptr;
+}
 
 std::unique_ptr<Desktop> Application::InitDesktop(const Rect& bounds) {
     return std::make_unique<Desktop>(bounds);

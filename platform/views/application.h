@@ -1,11 +1,11 @@
 // The application: menu bar on the top line, status line on the bottom line, desktop between.
 #pragma once
 
-#include <memory>
-
 #include "platform/core/data_record.h"
 #include "platform/core/program.h"
 #include "platform/views/desktop.h"
+
+#include <memory>
 
 namespace platform {
 

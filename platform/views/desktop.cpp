@@ -1,9 +1,9 @@
 #include "platform/views/desktop.h"
 
+#include "platform/core/commands.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/core/commands.h"
 
 namespace platform {
 
@@ -80,7 +80,9 @@ void Desktop::Cascade(const Rect& area) {
 
 namespace {
 
-bool Selectable(View* v) { return v->IsVisible() && (v->options & ofSelectable); }
+bool Selectable(View* v) {
+    return v->IsVisible() && (v->options & ofSelectable);
+}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The area between menu bar and status line: a background pattern and the windows.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/group.h"
+
+#include <cstdint>
 
 namespace platform {
 

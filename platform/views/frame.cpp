@@ -19,13 +19,19 @@ constexpr std::uint8_t UnzoomMark = 0x12; // ↕
 
 // Columns of the icons on the top line.
 constexpr int CloseIconX = 2;
-int ZoomIconX(int width) { return width - 5; }
+int ZoomIconX(int width) {
+    return width - 5;
+}
 
 } // namespace
 
-Frame::Frame(const Rect& bounds) : View(bounds) { growMode = gfGrowHiX | gfGrowHiY; }
+Frame::Frame(const Rect& bounds) : View(bounds) {
+    growMode = gfGrowHiX | gfGrowHiY;
+}
 
-Window* Frame::OwnerWindow() const { return dynamic_cast<Window*>(Owner()); }
+Window* Frame::OwnerWindow() const {
+    return dynamic_cast<Window*>(Owner());
+}
 
 void Frame::Draw(DrawContext& context) {
     Window* window = OwnerWindow();

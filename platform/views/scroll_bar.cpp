@@ -1,9 +1,9 @@
 #include "platform/views/scroll_bar.h"
 
-#include <algorithm>
-
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -18,8 +18,8 @@ constexpr ScrollChars HorizontalChars = {0x11, 0x10, 0xB1, 0xFE};
 } // namespace
 
 ScrollBar::ScrollBar(const Rect& bounds) : View(bounds) {
-    growMode = IsVertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY)
-                            : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
+    growMode =
+        IsVertical() ? (gfGrowLoX | gfGrowHiX | gfGrowHiY) : (gfGrowLoY | gfGrowHiX | gfGrowHiY);
 }
 
 void ScrollBar::SetParams(int value, int min, int max, int pageStep, int arrowStep) {
@@ -35,15 +35,21 @@ void ScrollBar::SetParams(int value, int min, int max, int pageStep, int arrowSt
     if (changed && Owner()) Message(Owner(), evBroadcast, cmScrollBarChanged, this);
 }
 
-void ScrollBar::SetValue(int value) { SetParams(value, min_, max_, pageStep_, arrowStep_); }
+void ScrollBar::SetValue(int value) {
+    SetParams(value, min_, max_, pageStep_, arrowStep_);
+}
 
-void ScrollBar::SetRange(int min, int max) { SetParams(value_, min, max, pageStep_, arrowStep_); }
+void ScrollBar::SetRange(int min, int max) {
+    SetParams(value_, min, max, pageStep_, arrowStep_);
+}
 
 void ScrollBar::SetStep(int pageStep, int arrowStep) {
     SetParams(value_, min_, max_, pageStep, arrowStep);
 }
 
-int ScrollBar::Length() const { return IsVertical() ? Size().y : Size().x; }
+int ScrollBar::Length() const {
+    return IsVertical() ? Size().y : Size().x;
+}
 
 int ScrollBar::ThumbPos() const {
     int track = Length() - 2;
@@ -109,7 +115,8 @@ void ScrollBar::HandleEvent(Event& event) {
                                        : pageStep_;
         SetValue(value_ + step);
         // Held down, the button repeats.
-        while (MouseEvent(event, evMouseAuto)) SetValue(value_ + step);
+        while (MouseEvent(event, evMouseAuto))
+            SetValue(value_ + step);
     }
     ClearEvent(event);
 }

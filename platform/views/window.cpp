@@ -48,7 +48,9 @@ void Window::KeyboardDrag() {
     DragView(event, mode, DragLimits(), min, max);
 }
 
-Rect Window::DragLimits() const { return Owner() ? Owner()->Extent() : Bounds(); }
+Rect Window::DragLimits() const {
+    return Owner() ? Owner()->Extent() : Bounds();
+}
 
 void Window::HandleEvent(Event& event) {
     Group::HandleEvent(event);
@@ -71,7 +73,8 @@ void Window::HandleEvent(Event& event) {
             ClearEvent(event);
             KeyboardDrag();
             break;
-        default: break;
+        default:
+            break;
         }
     } else if (event.what == evKeyDown) {
         if (event.keyDown.keyCode == kbTab || event.keyDown.keyCode == kbShiftTab) {

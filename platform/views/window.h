@@ -1,11 +1,11 @@
 // A framed group on the desktop: title, close, zoom, move and resize, hide and show.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/core/group.h"
 #include "platform/views/frame.h"
+
+#include <cstdint>
+#include <string>
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 // Drawing into the cell buffer: clipping, highlighted text, nested views, cursor placement.
-#include <gtest/gtest.h>
-
 #include "platform/core/draw_context.h"
 #include "platform/core/group.h"
 #include "platform/core/program.h"
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "probe_view.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::ProbeView;
@@ -15,7 +15,8 @@ namespace {
 
 std::string RowOf(const ScreenBuffer& buffer, int y) {
     std::string text;
-    for (int x = 0; x < buffer.Width(); ++x) text += static_cast<char>(buffer.At(x, y).ch);
+    for (int x = 0; x < buffer.Width(); ++x)
+        text += static_cast<char>(buffer.At(x, y).ch);
     return text;
 }
 
@@ -49,7 +50,8 @@ TEST(DrawContext, TildeTextHighlightsBetweenTildes) {
     EXPECT_EQ(context.WriteTildeText(1, 0, "O~K~ ~Ca~n", 0x70, 0x74), 6);
     EXPECT_EQ(RowOf(buffer, 0), " OK Can     ");
     const Attribute expected[] = {0x07, 0x70, 0x74, 0x70, 0x74, 0x74, 0x70, 0x07};
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(buffer.At(x, 0).attr, expected[x]) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(buffer.At(x, 0).attr, expected[x]) << x;
     EXPECT_EQ(TildeTextWidth("~F10~ Menu"), 8);
 }
 

@@ -1,12 +1,12 @@
 // Groups: z-order, focus, event routing, broadcasts, data records, grow modes.
-#include <gtest/gtest.h>
-
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
 #include "platform/core/program.h"
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "probe_view.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::Log;

@@ -2,11 +2,11 @@
 // handles what it is told to.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/core/commands.h"
 #include "platform/core/view.h"
+
+#include <string>
+#include <vector>
 
 namespace platform_test {
 
@@ -14,17 +14,14 @@ using Log = std::vector<std::string>;
 
 class ProbeView : public platform::View {
 public:
-    ProbeView(const platform::Rect& bounds, std::string name, Log* log,
-              std::uint8_t fill = '.')
+    ProbeView(const platform::Rect& bounds, std::string name, Log* log, std::uint8_t fill = '.')
         : View(bounds), name(std::move(name)), log_(log), fill_(fill) {}
 
     std::string name;
     std::uint16_t handles = 0; // event kinds it clears
     bool validAnswer = true;
 
-    void Draw(platform::DrawContext& context) override {
-        context.Fill(Extent(), fill_, 0x1F);
-    }
+    void Draw(platform::DrawContext& context) override { context.Fill(Extent(), fill_, 0x1F); }
     void HandleEvent(platform::Event& event) override {
         View::HandleEvent(event);
         if (event.what == platform::evNothing) return;

@@ -1,8 +1,4 @@
 // The program: event loop, pending events, command enabling, quit, modal runs, screen modes.
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "platform/core/display.h"
@@ -10,6 +6,9 @@
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "probe_view.h"
+
+#include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform;
 using platform_test::Log;
@@ -24,10 +23,12 @@ public:
     void Draw(DrawContext&) override {}
     void HandleEvent(Event& event) override {
         View::HandleEvent(event);
-        if (event.what == evCommand) log_->push_back("command " + std::to_string(event.message.command));
+        if (event.what == evCommand)
+            log_->push_back("command " + std::to_string(event.message.command));
         if (event.what == evBroadcast && event.message.command == cmCommandSetChanged)
             log_->push_back("broadcast " + std::to_string(event.message.command));
-        if (event.what == evKeyDown) log_->push_back("key " + std::to_string(event.keyDown.keyCode));
+        if (event.what == evKeyDown)
+            log_->push_back("key " + std::to_string(event.keyDown.keyCode));
         if (event.what == evCommand && event.message.command == cmQuit) return;
         if (event.what & (evCommand | evKeyDown)) ClearEvent(event);
     }
@@ -75,15 +76,16 @@ TEST_F(ProgramFixture, DisabledCommandsAreNeverDeliveredAndAChangeIsBroadcastWhe
     };
     program.Insert(std::make_unique<Enabler>());
     program.Run();
-    EXPECT_EQ(log, (Log{"command 20", "command 22", "broadcast 52", "command 21",
-                        "broadcast 52", "command 1"}));
+    EXPECT_EQ(log, (Log{"command 20", "command 22", "broadcast 52", "command 21", "broadcast 52",
+                        "command 1"}));
 }
 
 TEST(CommandSet, EnableAndDisableSingleCommandsAndSets) {
     MemoryScreen screen;
     ScriptedInput input;
     Program program(screen, input);
-    for (auto c : {cmClose, cmZoom, cmResize, cmNext, cmPrev}) EXPECT_FALSE(CommandEnabled(c));
+    for (auto c : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
+        EXPECT_FALSE(CommandEnabled(c));
     EXPECT_TRUE(CommandEnabled(cmQuit));
     EXPECT_TRUE(CommandEnabled(0xFFFF));
     EXPECT_FALSE(TakeCommandSetChanged());

@@ -1,11 +1,10 @@
 // The in-memory screen and the scripted input that the framework's tests run on.
-#include <gtest/gtest.h>
-
-#include <stdexcept>
-
 #include "platform/core/commands.h"
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace platform;
 
@@ -48,7 +47,8 @@ TEST(ScriptedInput, ALoopThatIgnoresTheFallbackFailsInsteadOfHanging) {
     Event e;
     EXPECT_THROW(
         {
-            for (;;) input.Poll(e, 0);
+            for (;;)
+                input.Poll(e, 0);
         },
         std::runtime_error);
     EXPECT_EQ(e.message.command, cmCancel);

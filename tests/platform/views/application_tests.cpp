@@ -1,8 +1,8 @@
 // The application: layout of menu bar, desktop and status line, whole-screen resize, dialogs.
-#include <gtest/gtest.h>
-
 #include "platform/core/commands.h"
 #include "test_app.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::TestApplication;
@@ -64,7 +64,8 @@ namespace {
 // A dialog-like window with one text value; Enter ends it with OK.
 class TextDialog : public Window {
 public:
-    explicit TextDialog(bool valid = true) : Window(Rect(0, 0, 30, 8), "Find", WindowScheme::Gray), valid_(valid) {
+    explicit TextDialog(bool valid = true)
+        : Window(Rect(0, 0, 30, 8), "Find", WindowScheme::Gray), valid_(valid) {
         options |= ofCentered;
     }
     std::string text = "typed";

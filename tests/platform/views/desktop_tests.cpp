@@ -1,8 +1,8 @@
 // The desktop: tile, cascade, next and previous window, the background.
-#include <gtest/gtest.h>
-
 #include "platform/core/commands.h"
 #include "test_app.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::TestApplication;
@@ -17,7 +17,8 @@ struct DesktopFixture : ::testing::Test {
 
     std::vector<Window*> AddWindows(int n) {
         std::vector<Window*> list;
-        for (int i = 0; i < n; ++i) list.push_back(app.AddWindow(Rect(i, i, 30 + i, 10 + i)));
+        for (int i = 0; i < n; ++i)
+            list.push_back(app.AddWindow(Rect(i, i, 30 + i, 10 + i)));
         return list;
     }
 };
@@ -40,7 +41,8 @@ TEST_F(DesktopFixture, TileSplitsTheAreaFrontMostWindowTopLeft) {
     for (const auto& c : cases) {
         MemoryScreen s{{80, 25}};
         TestApplication a{s, input};
-        for (int i = 0; i < c.windows; ++i) a.AddWindow(Rect(i, i, 30 + i, 10 + i));
+        for (int i = 0; i < c.windows; ++i)
+            a.AddWindow(Rect(i, i, 30 + i, 10 + i));
         a.GetDesktop()->Tile(a.GetDesktop()->Extent());
         auto windows = a.GetDesktop()->Windows();
         ASSERT_EQ(windows.size(), c.frontToBack.size());
@@ -80,8 +82,9 @@ TEST_F(DesktopFixture, NextAndPreviousCycleThroughEveryVisibleWindow) {
         Event next = Event::Command(cmNext);
         desktop->HandleEvent(next);
         seen.push_back(static_cast<Window*>(desktop->Current()));
-        EXPECT_EQ(desktop->FirstThat([](View* v) { return v->IsVisible() && v->options & ofSelectable; }),
-                  desktop->Current());
+        EXPECT_EQ(
+            desktop->FirstThat([](View* v) { return v->IsVisible() && v->options & ofSelectable; }),
+            desktop->Current());
     }
     EXPECT_EQ(seen, (std::vector<Window*>{w[1], w[0], w[2], w[1]}));
     for (int i = 0; i < 4; ++i) {

@@ -1,9 +1,9 @@
 // Scroll bars: parameters, drawing, arrows, page areas and the thumb.
-#include <gtest/gtest.h>
-
 #include "platform/core/commands.h"
 #include "platform/views/scroll_bar.h"
 #include "test_app.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::TestApplication;
@@ -54,7 +54,8 @@ TEST_F(ScrollFixture, DrawsArrowsTrackAndThumbWhereTheValueIs) {
     bar->SetParams(0, 0, 70, 10, 1);
     app.Redraw();
     std::string column;
-    for (int y = 2; y < 12; ++y) column += static_cast<char>(screen.CharAt(29, y));
+    for (int y = 2; y < 12; ++y)
+        column += static_cast<char>(screen.CharAt(29, y));
     EXPECT_EQ(column, "\x1E\xFE\xB1\xB1\xB1\xB1\xB1\xB1\xB1\x1F");
     bar->SetValue(70);
     app.Redraw();
@@ -68,8 +69,8 @@ TEST_F(ScrollFixture, ArrowsStepPageAreasPageAndTheThumbDrags) {
     bar->SetParams(0, 0, 70, 10, 1);
     Click({29, 11}); // down arrow
     Click({29, 11});
-    Click({29, 9});  // below the thumb
-    Click({29, 2});  // up arrow
+    Click({29, 9}); // below the thumb
+    Click({29, 2}); // up arrow
     app.Run();
     EXPECT_EQ(bar->Value(), 11);
 

@@ -1,12 +1,12 @@
 // An application on the in-memory screen with a one-line menu bar and status line.
 #pragma once
 
-#include <memory>
-
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
 #include "platform/views/window.h"
+
+#include <memory>
 
 namespace platform_test {
 

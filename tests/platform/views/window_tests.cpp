@@ -1,9 +1,9 @@
 // Windows: keyboard and mouse move and resize, zoom, close, frame, shadows, window commands.
-#include <gtest/gtest.h>
-
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "test_app.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using platform_test::TestApplication;
@@ -48,7 +48,8 @@ TEST_F(WindowFixture, EscapeRestoresAndMovesStopAtTheDesktopEdge) {
     EXPECT_EQ(window->Bounds(), Rect(10, 5, 40, 15));
 
     input = ScriptedInput{Event::Command(cmResize)};
-    for (int i = 0; i < 15; ++i) input.Add(Event::Key(kbLeft));
+    for (int i = 0; i < 15; ++i)
+        input.Add(Event::Key(kbLeft));
     input.AddKeys({kbPgDn, kbEnter});
     app.Run();
     EXPECT_EQ(window->Bounds(), Rect(0, 13, 30, 23));
@@ -56,8 +57,10 @@ TEST_F(WindowFixture, EscapeRestoresAndMovesStopAtTheDesktopEdge) {
 
 TEST_F(WindowFixture, SizeStopsAtTheSmallestWindow) {
     input = ScriptedInput{Event::Command(cmResize)};
-    for (int i = 0; i < 30; ++i) input.Add(ShiftKey(kbLeft));
-    for (int i = 0; i < 10; ++i) input.Add(ShiftKey(kbUp));
+    for (int i = 0; i < 30; ++i)
+        input.Add(ShiftKey(kbLeft));
+    for (int i = 0; i < 10; ++i)
+        input.Add(ShiftKey(kbUp));
     input.Add(Event::Key(kbEnter));
     app.Run();
     EXPECT_EQ(window->Size(), (Point{16, 6}));
@@ -65,7 +68,7 @@ TEST_F(WindowFixture, SizeStopsAtTheSmallestWindow) {
 
 TEST_F(WindowFixture, MouseDragsTheTitleLineAndTheCorner) {
     // Desktop row 0 is screen row 1.
-    input = ScriptedInput{Event::Mouse(evMouseDown, {20, 6}), Event::Mouse(evMouseMove, {25, 9}),
+    input = ScriptedInput{Event::Mouse(evMouseDown, {20, 6}),  Event::Mouse(evMouseMove, {25, 9}),
                           Event::Mouse(evMouseMove, {27, 10}), Event::Mouse(evMouseUp, {27, 10}),
                           Event::Mouse(evMouseDown, {46, 19}), Event::Mouse(evMouseMove, {50, 21}),
                           Event::Mouse(evMouseUp, {50, 21})};
@@ -140,7 +143,8 @@ TEST_F(WindowFixture, WindowCommandsFollowTheSelectedWindow) {
     EXPECT_TRUE(CommandEnabled(cmNext));
     window->Hide();
     EXPECT_EQ(app.GetDesktop()->Current(), nullptr);
-    for (auto c : {cmClose, cmZoom, cmResize, cmNext, cmPrev}) EXPECT_FALSE(CommandEnabled(c));
+    for (auto c : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
+        EXPECT_FALSE(CommandEnabled(c));
     window->flags = wfMove;
     window->Show();
     EXPECT_TRUE(CommandEnabled(cmResize));
