@@ -34,6 +34,9 @@ enum : std::uint16_t {
     cmIndentMode,
 };
 
+// Broadcast by an editor whose file name changed (infoPtr: the editor).
+enum : std::uint16_t { cmEditorNameChanged = 75 };
+
 // The movements, which extend the selection while it is being made.
 inline bool IsCursorCommand(std::uint16_t command) {
     return command >= cmCharLeft && command <= cmTextEnd;

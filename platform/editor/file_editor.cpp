@@ -1,0 +1,201 @@
+#include "file_editor.h"
+
+#include <algorithm>
+
+#include "editor_command_state.h"
+#include "editor_commands.h"
+#include "editor_shared.h"
+#include "indicator.h"
+#include "platform/core/commands.h"
+#include "platform/core/group.h"
+#include "platform/views/scroll_bar.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int WheelLines = 3;
+
+bool IsTypedChar(const KeyEvent& key) {
+    std::uint8_t c = key.CharCode();
+    return key.keyCode != kbCtrlBack && (c == '\t' || c >= 32);
+}
+
+} // namespace
+
+FileEditor::FileEditor(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar,
+                       Indicator* indicator, const std::string& fileName)
+    : View(bounds), hScrollBar_(hScrollBar), vScrollBar_(vScrollBar), indicator_(indicator) {
+    options |= ofSelectable;
+    growMode = gfGrowHiX | gfGrowHiY;
+    ShowCursor();
+    SetViewSize(Size());
+    loaded_ = Load(fileName);
+    UpdateViews();
+}
+
+FileEditor::~FileEditor() {
+    if (FocusedEditor() == this) SetFocusedEditor(nullptr);
+    if (Clipboard == this) {
+        Clipboard = nullptr;
+        RefreshEditorCommands();
+    }
+}
+
+void FileEditor::BecomeClipboard() {
+    Clipboard = this;
+    undoEnabled = false;
+    SetText(Buffer().Text());
+    Changed(ecFileName);
+}
+
+void FileEditor::Changed(unsigned what) {
+    if (what & ecFileName) Message(Owner(), evBroadcast, cmEditorNameChanged, this);
+    UpdateViews();
+    RefreshEditorCommands();
+    DrawView();
+}
+
+void FileEditor::UpdateViews() {
+    Point size = Size();
+    Point delta = Delta();
+    if (hScrollBar_) {
+        int limit = std::max(Buffer().MaxLineWidth() + 1 - size.x, delta.x);
+        hScrollBar_->SetParams(delta.x, 0, std::max(limit, 0), std::max(size.x / 2, 1), 1);
+    }
+    if (vScrollBar_) {
+        int limit = std::max(static_cast<int>(LineCount()) - size.y, delta.y);
+        vScrollBar_->SetParams(delta.y, 0, std::max(limit, 0), std::max(size.y - 1, 1), 1);
+    }
+    if (indicator_) indicator_->SetValue(static_cast<int>(CursorLine()), CursorColumn(), modified);
+    View::SetCursor(CursorColumn() - delta.x, static_cast<int>(CursorLine()) - delta.y);
+    SetState(sfCursorIns, !insertMode);
+}
+
+void FileEditor::ChangeBounds(const Rect& bounds) {
+    View::ChangeBounds(bounds);
+    SetViewSize(Size());
+    UpdateViews();
+}
+
+void FileEditor::SetState(std::uint16_t flags, bool enable) {
+    View::SetState(flags, enable);
+    if (!(flags & sfFocused)) return;
+    if (enable) SetFocusedEditor(this);
+    else if (FocusedEditor() == this) SetFocusedEditor(nullptr);
+}
+
+bool FileEditor::Valid(std::uint16_t command) {
+    if (command == cmValid) return loaded_;
+    if (command == cmClose || command == cmQuit) return CanClose();
+    return true;
+}
+
+Point FileEditor::CursorScreenPoint() const {
+    return MakeGlobal(FileEditorCore::CursorScreenPoint());
+}
+
+void FileEditor::DrawLine(DrawContext& context, int y, int line, Attribute normal,
+                          Attribute selected) {
+    int width = Size().x;
+    int first = Delta().x;
+    context.WriteChar(0, y, ' ', normal, width);
+    if (line >= static_cast<int>(LineCount())) return;
+    const EditBuffer& text = Buffer();
+    std::size_t pos = text.PosOfLine(line);
+    std::size_t end = text.LineEnd(pos);
+    for (int column = 0; pos < end && column < first + width; ++pos) {
+        char c = text.At(pos);
+        Attribute attr = pos >= SelStart() && pos < SelEnd() ? selected : normal;
+        int span = c == '\t' ? TabSpan(column) : 1;
+        std::uint8_t shown = c == '\t' ? ' ' : static_cast<std::uint8_t>(c);
+        if (c == ' ' && showBlanks) shown = BlankDot;
+        for (int i = 0; i < span; ++i, ++column)
+            if (column >= first) context.WriteChar(column - first, y, shown, attr);
+    }
+}
+
+void FileEditor::Draw(DrawContext& context) {
+    Attribute normal = ColorOf(WindowColor::Text);
+    Attribute selected = ColorOf(WindowColor::SelectedText);
+    for (int y = 0; y < Size().y; ++y)
+        DrawLine(context, y, Delta().y + y, normal, selected);
+}
+
+void FileEditor::ConvertEvent(Event& event) {
+    if (event.what != evKeyDown) return;
+    KeyCode key = event.keyDown.keyCode;
+    std::uint16_t command = 0;
+    if (prefix_ != KeyPrefix::None) {
+        command = EditorKeyCommand(prefix_, key);
+        prefix_ = KeyPrefix::None;
+        if (command == 0) {
+            ClearEvent(event);
+            return;
+        }
+    } else if (KeyPrefix prefix = PrefixOf(key); prefix != KeyPrefix::None) {
+        prefix_ = prefix;
+        ClearEvent(event);
+        return;
+    } else {
+        command = EditorKeyCommand(KeyPrefix::None, key);
+    }
+    if (command == 0) return;
+    event.what = evCommand;
+    event.message.command = command;
+    event.message.infoPtr = nullptr;
+}
+
+void FileEditor::TrackMouse(Event& event) {
+    auto positionOf = [this](const Event& e) {
+        Point p = MakeLocal(e.mouse.where);
+        Point d = Delta();
+        Point size = Size();
+        // Dragged beyond an edge, the text scrolls.
+        if (p.y < 0) ScrollTo(d.x, d.y - 1);
+        else if (p.y >= size.y) ScrollTo(d.x, d.y + 1);
+        if (p.x < 0) ScrollTo(Delta().x - 1, Delta().y);
+        else if (p.x >= size.x) ScrollTo(Delta().x + 1, Delta().y);
+        p.x = std::clamp(p.x, 0, size.x - 1);
+        p.y = std::clamp(p.y, 0, size.y - 1);
+        return PosAt(p.x + Delta().x, p.y + Delta().y);
+    };
+    MoveCursor(positionOf(event), event.mouse.shiftState & kbShift);
+    while (MouseEvent(event, evMouseMove | evMouseAuto))
+        MoveCursor(positionOf(event), true);
+}
+
+void FileEditor::HandleEvent(Event& event) {
+    View::HandleEvent(event);
+    ConvertEvent(event);
+    switch (event.what) {
+    case evMouseDown:
+        TrackMouse(event);
+        ClearEvent(event);
+        break;
+    case evMouseWheel: {
+        int lastTop = std::max(static_cast<int>(LineCount()) - Size().y, 0);
+        ScrollTo(Delta().x, std::clamp(Delta().y + event.mouse.wheel * WheelLines, 0,
+                                       std::max(lastTop, Delta().y)));
+        ClearEvent(event);
+        break;
+    }
+    case evKeyDown:
+        if (IsTypedChar(event.keyDown)) {
+            TypeChar(static_cast<char>(event.keyDown.CharCode()));
+            ClearEvent(event);
+        }
+        break;
+    case evCommand:
+        if (ExecuteCommand(event.message.command, ShiftHeld(event))) ClearEvent(event);
+        break;
+    case evBroadcast:
+        if (event.message.command != cmScrollBarChanged || event.message.infoPtr == nullptr) break;
+        if (event.message.infoPtr == hScrollBar_) ScrollTo(hScrollBar_->Value(), Delta().y);
+        if (event.message.infoPtr == vScrollBar_) ScrollTo(Delta().x, vScrollBar_->Value());
+        break;
+    default: break;
+    }
+}
+
+} // namespace platform

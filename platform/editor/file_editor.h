@@ -1,0 +1,59 @@
+// The file editor as a view: draws the text, turns keys and the mouse into editor commands,
+// keeps its scroll bars and indicator up to date and the editing commands enabled.
+#pragma once
+
+#include <string>
+
+#include "file_editor_core.h"
+#include "key_map.h"
+#include "platform/core/view.h"
+
+namespace platform {
+
+class Indicator;
+class ScrollBar;
+
+class FileEditor : public View, public FileEditorCore {
+public:
+    // Loads the named file unless the name is empty; Valid(cmValid) tells whether it could.
+    FileEditor(const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar,
+               Indicator* indicator, const std::string& fileName);
+    ~FileEditor() override;
+
+    // Blanks drawn as a middle dot.
+    bool showBlanks = false;
+    static constexpr std::uint8_t BlankDot = 250;
+
+    // Makes this editor the clipboard of all editors, without undo.
+    void BecomeClipboard();
+
+    void Draw(DrawContext& context) override;
+    void HandleEvent(Event& event) override;
+    void SetState(std::uint16_t flags, bool enable) override;
+    void ChangeBounds(const Rect& bounds) override;
+    // cmValid: the text could be loaded; cmClose and cmQuit: the close question.
+    bool Valid(std::uint16_t command) override;
+    Point CursorScreenPoint() const override;
+
+protected:
+    // Turns a key into an editor command event, following the Ctrl-Q and Ctrl-K prefixes;
+    // a prefix and an unknown key after it are eaten. The shift state stays in the event.
+    virtual void ConvertEvent(Event& event);
+    // Whether a converted command event came with a Shift key held.
+    static bool ShiftHeld(const Event& event) { return event.keyDown.shiftState & kbShift; }
+    // Draws text line `line` on row y with the two attributes.
+    void DrawLine(DrawContext& context, int y, int line, Attribute normal, Attribute selected);
+    void Changed(unsigned what) override;
+    void TrackMouse(Event& event);
+
+private:
+    void UpdateViews();
+
+    ScrollBar* hScrollBar_;
+    ScrollBar* vScrollBar_;
+    Indicator* indicator_;
+    KeyPrefix prefix_ = KeyPrefix::None;
+    bool loaded_ = true;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+// The line:column display in an editor window's bottom frame, with a mark for a modified text.
+#pragma once
+
+#include "platform/core/view.h"
+
+namespace platform {
+
+class Indicator : public View {
+public:
+    explicit Indicator(const Rect& bounds);
+
+    // line and column count from 0; they are shown counted from 1.
+    void SetValue(int line, int column, bool modified);
+    int Line() const { return line_; }
+    int Column() const { return column_; }
+    bool Modified() const { return modified_; }
+
+    void Draw(DrawContext& context) override;
+
+private:
+    int line_ = 0;
+    int column_ = 0;
+    bool modified_ = false;
+};
+
+} // namespace platform
