@@ -1,0 +1,15 @@
+// The file of the active editor window, for assembling and the device programmer.
+#pragma once
+
+#include <string>
+
+#include "ide/app/ide_application.h"
+
+namespace ide {
+
+// The focused window's file name after its editor saved the text (the save's outcome is
+// not looked at). Empty when no editor window has the focus; also empty, after an error
+// box, for the clipboard and an untitled window.
+std::string ActiveSourceName(IdeApplication& app);
+
+} // namespace ide
