@@ -21,10 +21,10 @@ inline constexpr std::size_t MaxErrorLength = 80;
 
 // Public state, read or written by the hosts.
 extern AsmHooks Hooks;
-extern std::string LineText;     // current line without its end, at most 255 characters
-extern std::int16_t LineColumn;  // 1-based scan position, may run past the end
-extern std::int16_t LineNumber;  // number of the current line within its file
-extern std::string ErrorText;    // empty: no error; set through SetErrorText
+extern std::string LineText;    // current line without its end, at most 255 characters
+extern std::int16_t LineColumn; // 1-based scan position, may run past the end
+extern std::int16_t LineNumber; // number of the current line within its file
+extern std::string ErrorText;   // empty: no error; set through SetErrorText
 extern std::int16_t IncludeDepth;
 
 enum class SymbolKind { Code, Equ };

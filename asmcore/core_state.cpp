@@ -6,10 +6,14 @@ namespace asmcore {
 
 namespace {
 
-bool NoLine() { return false; }
+bool NoLine() {
+    return false;
+}
 void NoRewind() {}
 void NoPush(const std::string&, std::int16_t) {}
-std::int16_t NoPop() { return 0; }
+std::int16_t NoPop() {
+    return 0;
+}
 void NoOutput(const std::string&) {}
 
 constexpr AsmHooks DefaultHooks = {NoLine, NoRewind, NoPush, NoPop, NoOutput, NoOutput};

@@ -1,12 +1,12 @@
 // The core's internal pass and line state, shared by its units.
 #pragma once
 
+#include "asmcore/assembler.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "asmcore/assembler.h"
 
 namespace asmcore {
 
@@ -28,7 +28,7 @@ extern SymbolKind LabelKind;
 extern std::int32_t LabelValue;
 extern std::array<std::int16_t, 4> OperandColumn; // indexed 1 to 3
 extern std::uint16_t OperandCount;
-extern std::uint16_t EntryIndex;                  // 1-based position in InstructionTable
+extern std::uint16_t EntryIndex; // 1-based position in InstructionTable
 extern std::uint16_t LineWordCount;
 extern std::array<std::uint16_t, MaxLineWords + 1> LineWords; // indexed 1 to 128
 extern ListPrefixKind ListPrefix;

@@ -1,7 +1,5 @@
 #include "asmcore/directives.h"
 
-#include <string>
-
 #include "asmcore/core_state.h"
 #include "asmcore/encoders.h"
 #include "asmcore/expression.h"
@@ -10,11 +8,15 @@
 #include "asmcore/scanner.h"
 #include "asmcore/symbols.h"
 
+#include <string>
+
 namespace asmcore {
 
 namespace {
 
-bool AtOperandEnd() { return !WithinLine() || CharAtColumn() == ';'; }
+bool AtOperandEnd() {
+    return !WithinLine() || CharAtColumn() == ';';
+}
 
 } // namespace
 

@@ -1,16 +1,16 @@
 #include "asmcore/encoders.h"
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "asmcore/core_state.h"
 #include "asmcore/expression.h"
 #include "asmcore/instruction_table.h"
 #include "asmcore/messages.h"
 #include "asmcore/operands.h"
 #include "asmcore/scanner.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace asmcore {
 
@@ -36,7 +36,9 @@ bool PrepareWithOperand(std::int32_t low, std::int32_t high, std::int32_t& value
     return ErrorText.empty() && EvaluateOperand(1, low, high, value);
 }
 
-void SetBits(std::int32_t bits) { LineWords[1] |= static_cast<std::uint16_t>(bits); }
+void SetBits(std::int32_t bits) {
+    LineWords[1] |= static_cast<std::uint16_t>(bits);
+}
 
 } // namespace
 

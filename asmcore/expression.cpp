@@ -1,11 +1,11 @@
 #include "asmcore/expression.h"
 
-#include <string>
-
 #include "asmcore/core_state.h"
 #include "asmcore/messages.h"
 #include "asmcore/scanner.h"
 #include "asmcore/symbols.h"
+
+#include <string>
 
 namespace asmcore {
 
@@ -107,11 +107,13 @@ std::int32_t EvaluateFactor() {
     char first = GetChar();
     std::string text(1, first);
     if (first >= '0' && first <= '9') {
-        while (IsNumberChar(GetChar())) AppendKept(text, CurrentChar);
+        while (IsNumberChar(GetChar()))
+            AppendKept(text, CurrentChar);
         return NumberValue(text);
     }
     if (first == '\'' || first == '"') return CharacterConstant(first);
-    while (IsIdentChar(GetChar())) AppendKept(text, CurrentChar);
+    while (IsIdentChar(GetChar()))
+        AppendKept(text, CurrentChar);
     if (CurrentChar == '(') return FunctionValue(text);
     const SymbolRecord* symbol = FindSymbol(text);
     if (symbol == nullptr) {
@@ -138,7 +140,8 @@ std::int32_t EvaluateExpression() {
         if (FactorFailed(value)) break;
         sum = op == '+' ? sum + static_cast<std::uint32_t>(value)
                         : sum - static_cast<std::uint32_t>(value);
-        while (CurrentChar == ' ') GetChar();
+        while (CurrentChar == ' ')
+            GetChar();
         switch (CurrentChar) {
         case '+':
         case '-':

@@ -67,6 +67,8 @@ bool FindMnemonic() {
     return false;
 }
 
-const InstructionEntry& CurrentEntry() { return InstructionTable[EntryIndex - 1]; }
+const InstructionEntry& CurrentEntry() {
+    return InstructionTable[EntryIndex - 1];
+}
 
 } // namespace asmcore

@@ -39,7 +39,8 @@ std::string LineNumberField(int lineNumber, int includeDepth) {
 }
 
 void ListLine() {
-    std::string line = LineWordCount >= 1 ? AddressAndWord(LocationCounter, LineWords[1]) : Prefix();
+    std::string line =
+        LineWordCount >= 1 ? AddressAndWord(LocationCounter, LineWords[1]) : Prefix();
     line += LineNumberField(ListedLineNumber, ListedIncludeDepth);
     line += "  ";
     line += LineText;

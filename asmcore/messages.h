@@ -1,9 +1,9 @@
 // Every message the core stores in ErrorText.
 #pragma once
 
-#include <string_view>
-
 #include "common/cp437.h"
+
+#include <string_view>
 
 namespace asmcore::messages {
 
@@ -24,7 +24,8 @@ inline constexpr std::string_view StringNotClosed = "Zeichenkette hat kein Ende"
 inline constexpr std::string_view EmptyOperand = "schreib keinen leeren Operanden";
 
 // Expressions.
-inline constexpr std::string_view BinaryDigits = "Binärzahlen bestehen nur aus \"0\" oder \"1\""_cp437;
+inline constexpr std::string_view BinaryDigits =
+    "Binärzahlen bestehen nur aus \"0\" oder \"1\""_cp437;
 inline constexpr std::string_view ExpressionError = "Fehler im Ausdruck";
 inline constexpr std::string_view ParenthesisExpected = "\")\" erwartet";
 inline constexpr std::string_view UnknownIdentifier = "unbekannter Bezeichner";

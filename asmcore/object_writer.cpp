@@ -1,10 +1,10 @@
 #include "asmcore/object_writer.h"
 
-#include <array>
-#include <string>
-
 #include "asmcore/core_state.h"
 #include "common/hex_text.h"
+
+#include <array>
+#include <string>
 
 namespace asmcore {
 
@@ -39,10 +39,12 @@ void StartRecord(std::uint16_t address) {
 void FlushRecord() {
     std::size_t checksumAt = RecordHeader + RecordFill;
     ChecksumSum = 0;
-    for (std::size_t i = 0; i < checksumAt; ++i) ChecksumSum += HexRecord[i];
+    for (std::size_t i = 0; i < checksumAt; ++i)
+        ChecksumSum += HexRecord[i];
     HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
     std::string line = ":";
-    for (std::size_t i = 0; i <= checksumAt; ++i) line += common::Hex2(HexRecord[i]);
+    for (std::size_t i = 0; i <= checksumAt; ++i)
+        line += common::Hex2(HexRecord[i]);
     line += "\r\n";
     Hooks.WriteObject(line);
 }

@@ -48,7 +48,8 @@ bool CheckLabel(Pass pass) {
         return true;
     }
     if (symbol == nullptr) return false; // FindSymbol left "Marke nicht gefunden"
-    if (symbol->kind == SymbolKind::Code && symbol->value != static_cast<std::int32_t>(LocationCounter)) {
+    if (symbol->kind == SymbolKind::Code &&
+        symbol->value != static_cast<std::int32_t>(LocationCounter)) {
         SetErrorText(messages::PhaseError);
         return false;
     }
@@ -81,8 +82,7 @@ bool AssembleStatement(Pass pass) {
 }
 
 bool EndOfLine(Pass pass, bool withListing, bool withObject) {
-    if (pass == Pass::One)
-        return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
+    if (pass == Pass::One) return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
     if (withListing) ListLine();
     if (withObject) EmitLineWords();
     return true;
@@ -113,7 +113,9 @@ bool RunPass(Pass pass, bool withListing, bool withObject) {
 
 } // namespace
 
-bool AssemblePass1() { return RunPass(Pass::One, false, false); }
+bool AssemblePass1() {
+    return RunPass(Pass::One, false, false);
+}
 
 bool AssemblePass2(bool withListing, bool withObject) {
     return RunPass(Pass::Two, withListing, withObject);

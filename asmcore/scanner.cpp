@@ -7,7 +7,9 @@ namespace asmcore {
 
 namespace {
 
-bool IsQuote(char ch) { return ch == '\'' || ch == '"'; }
+bool IsQuote(char ch) {
+    return ch == '\'' || ch == '"';
+}
 
 } // namespace
 
@@ -15,14 +17,21 @@ bool WithinLine() {
     return LineColumn >= 1 && static_cast<std::size_t>(LineColumn) <= LineText.size();
 }
 
-char CharAtColumn() { return LineText[LineColumn - 1]; }
+char CharAtColumn() {
+    return LineText[LineColumn - 1];
+}
 
-bool IsBlank(char ch) { return static_cast<unsigned char>(ch) <= 32; }
+bool IsBlank(char ch) {
+    return static_cast<unsigned char>(ch) <= 32;
+}
 
-char UpperCase(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch; }
+char UpperCase(char ch) {
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+}
 
 void UpperCaseText(std::string& text) {
-    for (char& ch : text) ch = UpperCase(ch);
+    for (char& ch : text)
+        ch = UpperCase(ch);
 }
 
 bool IsIdentChar(char ch) {
@@ -31,7 +40,8 @@ bool IsIdentChar(char ch) {
 }
 
 void SkipBlanks() {
-    while (WithinLine() && IsBlank(CharAtColumn())) ++LineColumn;
+    while (WithinLine() && IsBlank(CharAtColumn()))
+        ++LineColumn;
 }
 
 char GetChar() {
@@ -115,7 +125,8 @@ void SplitOperands() {
 }
 
 void StripTrailingBlanks(std::string& text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
 }
 
 } // namespace asmcore

@@ -1,15 +1,17 @@
 #include "asmcore/symbols.h"
 
+#include "asmcore/messages.h"
+
 #include <new>
 #include <string>
-
-#include "asmcore/messages.h"
 
 namespace asmcore {
 
 namespace {
 
-std::string_view KindName(SymbolKind kind) { return kind == SymbolKind::Code ? "CODE" : "EQU"; }
+std::string_view KindName(SymbolKind kind) {
+    return kind == SymbolKind::Code ? "CODE" : "EQU";
+}
 
 std::string RightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;

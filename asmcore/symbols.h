@@ -1,10 +1,10 @@
 // The symbol table: a linked list, newest symbol first, searched linearly.
 #pragma once
 
+#include "asmcore/assembler.h"
+
 #include <cstdint>
 #include <string_view>
-
-#include "asmcore/assembler.h"
 
 namespace asmcore {
 

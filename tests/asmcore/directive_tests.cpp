@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "asmcore/symbols.h"
 #include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -59,11 +58,13 @@ TEST(Directives, Errors) {
         {{" TITLE a,,b"}, true, "schreib keinen leeren Operanden", 1},
         {{" DATA (1,2)", "L: NOP"}, false, "Phasenfehler. sorry...", 2},
     };
-    for (const FailureCase& c : cases) ExpectFailure(c);
+    for (const FailureCase& c : cases)
+        ExpectFailure(c);
 }
 
 TEST(Directives, OrgSetsTheAddressAndItsLabelGetsTheOldOne) {
-    auto outcome = Assemble({" NOP", "L:  ORG 10", " NOP", "M: ORG 5", " NOP", " ORG 1FFFH", " NOP"});
+    auto outcome =
+        Assemble({" NOP", "L:  ORG 10", " NOP", "M: ORG 5", " NOP", " ORG 1FFFH", " NOP"});
     ASSERT_TRUE(outcome.pass2) << outcome.error;
     EXPECT_EQ(SymbolValue("L"), 1);
     EXPECT_EQ(SymbolValue("M"), 11);
@@ -79,8 +80,8 @@ TEST(Directives, OrgMayUseEarlierSymbols) {
 }
 
 TEST(Directives, EquDefinesAnyValueAndIsListedWithItsLowWord) {
-    auto outcome = Assemble({"X: EQU 5", "BIG: EQU 12345678H", "NEG: EQU -3", "Y: EQU X+1",
-                             " MOVLW Y"});
+    auto outcome =
+        Assemble({"X: EQU 5", "BIG: EQU 12345678H", "NEG: EQU -3", "Y: EQU X+1", " MOVLW Y"});
     ASSERT_TRUE(outcome.pass2) << outcome.error;
     EXPECT_EQ(SymbolValue("X"), 5);
     EXPECT_EQ(SymbolValue("BIG"), 305419896);
@@ -125,14 +126,16 @@ TEST(Directives, DataWords) {
         ASSERT_TRUE(outcome.pass2) << c.line << ": " << outcome.error;
         auto words = ObjectWords(Host.object);
         ASSERT_EQ(words.size(), c.words.size() + 1) << c.line;
-        for (std::size_t i = 0; i < c.words.size(); ++i) EXPECT_EQ(words[i], c.words[i]) << c.line;
+        for (std::size_t i = 0; i < c.words.size(); ++i)
+            EXPECT_EQ(words[i], c.words[i]) << c.line;
         EXPECT_EQ(SymbolValue("AFTER"), static_cast<std::int32_t>(c.words.size())) << c.line;
     }
 }
 
 TEST(Directives, DataFillsALongLine) {
     std::string line = " DATA 0";
-    for (int i = 1; i < 125; ++i) line += ",1";
+    for (int i = 1; i < 125; ++i)
+        line += ",1";
     ASSERT_LE(line.size(), 255u);
     auto outcome = Assemble({line, "AFTER: NOP"});
     ASSERT_TRUE(outcome.pass2) << outcome.error;
@@ -166,8 +169,8 @@ TEST(Directives, EndStopsReadingAndIsRefusedInIncludeFiles) {
     EXPECT_EQ(ObjectWords(Host.object).size(), 1u);
     EXPECT_EQ(SplitLines(Host.listing).back(), "0001                        2   END START");
 
-    outcome = asmtest::AssembleFiles(asmtest::SourceFiles{{MainName, {" INCLUDE I", " NOP"}},
-                                            {"I", {" NOP", " END"}}});
+    outcome = asmtest::AssembleFiles(
+        asmtest::SourceFiles{{MainName, {" INCLUDE I", " NOP"}}, {"I", {" NOP", " END"}}});
     EXPECT_FALSE(outcome.pass1);
     EXPECT_EQ(outcome.error, "\"END\" ist in Include-Dateien nicht erlaubt");
     EXPECT_EQ(outcome.lineNumber, 2);

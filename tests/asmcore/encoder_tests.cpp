@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/instruction_table.h"
 #include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -30,7 +29,8 @@ void ExpectWord(const EncodingCase& c) {
 TEST(InstructionTable, FortyFourRowsInAlphabeticalOrder) {
     const auto& table = asmcore::InstructionTable;
     EXPECT_EQ(table.size(), 44u);
-    for (std::size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].name, table[i].name);
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(table[i - 1].name, table[i].name);
 }
 
 // The same program written for gpasm (radix hex, "addwf 0x20,1" and so on, SKPZ and its
@@ -38,36 +38,38 @@ TEST(InstructionTable, FortyFourRowsInAlphabeticalOrder) {
 // low seven bits are not decoded by the device.
 TEST(Encoders, EveryInstruction) {
     const EncodingCase cases[] = {
-        {"ADDLW 12H", 0x3E12},     {"ADDWF 20H,F", 0x07A0},   {"ADDWF 20H,W", 0x0720},
-        {"ANDLW 0F0H", 0x39F0},    {"ANDWF 7FH,F", 0x05FF},   {"BCF 3,0", 0x1003},
-        {"BSF 3,5", 0x1683},       {"BTFSC 7FH,7", 0x1BFF},   {"BTFSS 3,2", 0x1D03},
-        {"CALL 7FFH", 0x27FF},     {"CLRF 3", 0x0183},        {"CLRW", 0x0100},
-        {"CLRWDT", 0x0064},        {"COMF 21H,F", 0x09A1},    {"DECF 22H,W", 0x0322},
-        {"DECFSZ 23H,F", 0x0BA3},  {"GOTO 1FFH", 0x29FF},     {"INCF 24H,F", 0x0AA4},
-        {"INCFSZ 25H,W", 0x0F25},  {"IORLW 55H", 0x3855},     {"IORWF 26H,F", 0x04A6},
-        {"MOVF 27H,W", 0x0827},    {"MOVLW 0FFH", 0x30FF},    {"MOVWF 7FH", 0x00FF},
-        {"NOP", 0x0000},           {"OPTION", 0x0062},        {"RETFIE", 0x0009},
-        {"RETLW 'A'", 0x3441},     {"RETURN", 0x0008},        {"RLF 28H,F", 0x0DA8},
-        {"RRF 29H,W", 0x0C29},     {"SKIP Z", 0x1D03},        {"SKIP NZ", 0x1903},
-        {"SKIP C", 0x1C03},        {"SKIP NC", 0x1803},       {"SKIP DIGC", 0x1C83},
-        {"SKIP NDIGC", 0x1883},    {"SLEEP", 0x0063},         {"SUBLW 33H", 0x3C33},
-        {"SUBWF 2AH,F", 0x02AA},   {"SWAPF 2BH,W", 0x0E2B},   {"TRIS 6", 0x0066},
-        {"XORLW 0AAH", 0x3AAA},    {"XORWF 2CH,F", 0x06AC},
+        {"ADDLW 12H", 0x3E12},    {"ADDWF 20H,F", 0x07A0}, {"ADDWF 20H,W", 0x0720},
+        {"ANDLW 0F0H", 0x39F0},   {"ANDWF 7FH,F", 0x05FF}, {"BCF 3,0", 0x1003},
+        {"BSF 3,5", 0x1683},      {"BTFSC 7FH,7", 0x1BFF}, {"BTFSS 3,2", 0x1D03},
+        {"CALL 7FFH", 0x27FF},    {"CLRF 3", 0x0183},      {"CLRW", 0x0100},
+        {"CLRWDT", 0x0064},       {"COMF 21H,F", 0x09A1},  {"DECF 22H,W", 0x0322},
+        {"DECFSZ 23H,F", 0x0BA3}, {"GOTO 1FFH", 0x29FF},   {"INCF 24H,F", 0x0AA4},
+        {"INCFSZ 25H,W", 0x0F25}, {"IORLW 55H", 0x3855},   {"IORWF 26H,F", 0x04A6},
+        {"MOVF 27H,W", 0x0827},   {"MOVLW 0FFH", 0x30FF},  {"MOVWF 7FH", 0x00FF},
+        {"NOP", 0x0000},          {"OPTION", 0x0062},      {"RETFIE", 0x0009},
+        {"RETLW 'A'", 0x3441},    {"RETURN", 0x0008},      {"RLF 28H,F", 0x0DA8},
+        {"RRF 29H,W", 0x0C29},    {"SKIP Z", 0x1D03},      {"SKIP NZ", 0x1903},
+        {"SKIP C", 0x1C03},       {"SKIP NC", 0x1803},     {"SKIP DIGC", 0x1C83},
+        {"SKIP NDIGC", 0x1883},   {"SLEEP", 0x0063},       {"SUBLW 33H", 0x3C33},
+        {"SUBWF 2AH,F", 0x02AA},  {"SWAPF 2BH,W", 0x0E2B}, {"TRIS 6", 0x0066},
+        {"XORLW 0AAH", 0x3AAA},   {"XORWF 2CH,F", 0x06AC},
     };
-    for (const EncodingCase& c : cases) ExpectWord(c);
+    for (const EncodingCase& c : cases)
+        ExpectWord(c);
 }
 
 TEST(Encoders, OperandBoundsAndSpellings) {
     const EncodingCase cases[] = {
-        {"MOVLW 255", 0x30FF},      {"MOVLW -1", 0x30FF},         {"MOVLW -255", 0x3001},
-        {"GOTO 1FFFH", 0x2FFF},     {"CALL 800H", 0x2000},        {"CALL 0", 0x2000},
-        {"MOVWF 0", 0x0080},        {"CLRF 7FH", 0x01FF},         {"addwf 20h,w", 0x0720},
-        {"ADDWF 20H,f", 0x07A0},    {"ADDWF 20H , F ; x", 0x07A0}, {"BSF 7FH,7", 0x17FF},
-        {"skip nz", 0x1903},        {"SKIP nz  ; x", 0x1903},     {"TRIS 0", 0x0060},
-        {"TRIS 7", 0x0067},         {"movlw 5", 0x3005},          {"\tMOVLW\t5", 0x3005},
+        {"MOVLW 255", 0x30FF},       {"MOVLW -1", 0x30FF},          {"MOVLW -255", 0x3001},
+        {"GOTO 1FFFH", 0x2FFF},      {"CALL 800H", 0x2000},         {"CALL 0", 0x2000},
+        {"MOVWF 0", 0x0080},         {"CLRF 7FH", 0x01FF},          {"addwf 20h,w", 0x0720},
+        {"ADDWF 20H,f", 0x07A0},     {"ADDWF 20H , F ; x", 0x07A0}, {"BSF 7FH,7", 0x17FF},
+        {"skip nz", 0x1903},         {"SKIP nz  ; x", 0x1903},      {"TRIS 0", 0x0060},
+        {"TRIS 7", 0x0067},          {"movlw 5", 0x3005},           {"\tMOVLW\t5", 0x3005},
         {"MOVLW LO(1234H)", 0x3034}, {"MOVLW HI(1234H)", 0x3012},
     };
-    for (const EncodingCase& c : cases) ExpectWord(c);
+    for (const EncodingCase& c : cases)
+        ExpectWord(c);
 }
 
 struct ErrorCase {

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/core_state.h"
 #include "asmcore/expression.h"
 #include "asmcore/symbols.h"
 #include "common/cp437.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -71,7 +70,8 @@ TEST_F(Expression, Numbers) {
         {"007", 7, ""},
         {"FFH", 0, Unknown},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, FactorTextKeepsThirtyTwoCharacters) {
@@ -82,62 +82,46 @@ TEST_F(Expression, FactorTextKeepsThirtyTwoCharacters) {
 
 TEST_F(Expression, CharacterConstants) {
     const ExpressionCase cases[] = {
-        {"'A'", 65, ""},       {"\"A\"", 65, ""},    {"' '", 32, ""},
-        {"'AB'", 0, Bad},      {"'A\"", 0, Bad},     {"';'", 59, ""},
-        {"'\x84'", 0x84, ""},  {"'A'+1", 66, ""},
+        {"'A'", 65, ""},  {"\"A\"", 65, ""}, {"' '", 32, ""},      {"'AB'", 0, Bad},
+        {"'A\"", 0, Bad}, {"';'", 59, ""},   {"'\x84'", 0x84, ""}, {"'A'+1", 66, ""},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, SumsAndSigns) {
     const ExpressionCase cases[] = {
-        {"-1", -1, ""},
-        {"5-7", -2, ""},
-        {"5 + 3", 8, ""},
-        {"+5", 5, ""},
-        {"  5", 5, ""},
-        {"5+", 5, ""},
-        {"X+1", 8, ""},
-        {"COUNT-X", 0x19, ""},
-        {"x+1", 0, Unknown},
-        {"2147483647+1", -2147483647 - 1, ""},
-        {"5 ; comment", 5, ""},
-        {"5,6", 5, ""},
-        {"5*3", 0, Bad},
-        {"5 6", 0, Bad},
+        {"-1", -1, ""},         {"5-7", -2, ""},
+        {"5 + 3", 8, ""},       {"+5", 5, ""},
+        {"  5", 5, ""},         {"5+", 5, ""},
+        {"X+1", 8, ""},         {"COUNT-X", 0x19, ""},
+        {"x+1", 0, Unknown},    {"2147483647+1", -2147483647 - 1, ""},
+        {"5 ; comment", 5, ""}, {"5,6", 5, ""},
+        {"5*3", 0, Bad},        {"5 6", 0, Bad},
         {"5\t", 0, Bad},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, Parentheses) {
     const ExpressionCase cases[] = {
-        {"(2+3)", 5, ""},
-        {"(1+2", 3, ""},
-        {"(1,2)", 3, ""},
-        {"( 2 )", 2, ""},
-        {"2)", 0, Paren},
-        {"-(2)", 0, Unknown},
-        {"-(5)", 0, Unknown},
-        {"2+(3)", 0, Unknown},
-        {"(-5)", 0, Unknown},
+        {"(2+3)", 5, ""},     {"(1+2", 3, ""},       {"(1,2)", 3, ""},
+        {"( 2 )", 2, ""},     {"2)", 0, Paren},      {"-(2)", 0, Unknown},
+        {"-(5)", 0, Unknown}, {"2+(3)", 0, Unknown}, {"(-5)", 0, Unknown},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, Functions) {
     const ExpressionCase cases[] = {
-        {"LO(1234H)", 0x34, ""},
-        {"HI(1234H)", 0x12, ""},
-        {"hi(0-1)", 255, ""},
-        {"lo(X+COUNT)", 0x27, ""},
-        {"HI(-1)", 0, Unknown},
-        {"LO(HI(1234H)+1)", 0x13, ""},
-        {"LO(1234H)+1", 0x35, ""},
-        {"LO (5)", 0, Unknown},
-        {"MID(5)", 0, Bad},
+        {"LO(1234H)", 0x34, ""},   {"HI(1234H)", 0x12, ""}, {"hi(0-1)", 255, ""},
+        {"lo(X+COUNT)", 0x27, ""}, {"HI(-1)", 0, Unknown},  {"LO(HI(1234H)+1)", 0x13, ""},
+        {"LO(1234H)+1", 0x35, ""}, {"LO (5)", 0, Unknown},  {"MID(5)", 0, Bad},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, AfterAnUnexpectedCharacterTheLastMessageStays) {
@@ -147,7 +131,8 @@ TEST_F(Expression, AfterAnUnexpectedCharacterTheLastMessageStays) {
         {"5*1012B", 0, BinaryDigits},
         {"5*3*4", 0, Bad},
     };
-    for (const ExpressionCase& c : cases) Check(c);
+    for (const ExpressionCase& c : cases)
+        Check(c);
 }
 
 TEST_F(Expression, EndsAfterTheCharacterThatEndedIt) {

@@ -1,8 +1,8 @@
 #include "tests/asmcore/memory_host.h"
 
-#include <gtest/gtest.h>
-
 #include "asmcore/assembler.h"
+
+#include <gtest/gtest.h>
 
 namespace asmtest {
 
@@ -54,8 +54,12 @@ std::int16_t PopInclude() {
     return ResumeLines.back();
 }
 
-void WriteObject(const std::string& text) { Host.object += text; }
-void WriteListing(const std::string& text) { Host.listing += text; }
+void WriteObject(const std::string& text) {
+    Host.object += text;
+}
+void WriteListing(const std::string& text) {
+    Host.listing += text;
+}
 
 } // namespace
 
@@ -67,7 +71,9 @@ void Install(const SourceFiles& files) {
                       PopInclude,     WriteObject,  WriteListing};
 }
 
-SourceFiles& ServedFiles() { return Files; }
+SourceFiles& ServedFiles() {
+    return Files;
+}
 
 Outcome AssembleFiles(const SourceFiles& files, bool withListing, bool withObject) {
     Install(files);
@@ -107,7 +113,8 @@ std::map<unsigned, unsigned> ObjectWords(const std::string& object) {
         for (std::size_t i = 1; i + 1 < record.size(); i += 2)
             bytes.push_back(static_cast<unsigned>(std::stoul(record.substr(i, 2), nullptr, 16)));
         unsigned sum = 0;
-        for (unsigned b : bytes) sum += b;
+        for (unsigned b : bytes)
+            sum += b;
         EXPECT_EQ(sum & 0xFF, 0u) << record;
         if (bytes.size() < 5 || bytes[3] != 0) continue;
         unsigned address = bytes[1] * 256 + bytes[2];

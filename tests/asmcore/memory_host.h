@@ -14,8 +14,8 @@ inline const std::string MainName = "MAIN";
 struct HostRecord {
     std::string object;
     std::string listing;
-    int linesRead = 0;   // lines delivered by ReadSourceLine
-    int pops = 0;        // PopInclude calls
+    int linesRead = 0; // lines delivered by ReadSourceLine
+    int pops = 0;      // PopInclude calls
     std::vector<std::string> pushedNames;
 };
 

@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "asmcore/listing_writer.h"
 #include "asmcore/object_writer.h"
 #include "tests/asmcore/memory_host.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -63,22 +62,21 @@ TEST(ObjectOutput, AFailedPassTwoLeavesOnlyTheRecordsWrittenBeforeIt) {
 }
 
 TEST(Listing, LineFormats) {
-    auto outcome = Assemble({"START: MOVLW 5", "X: EQU 5", "; Test", "", "LABEL:", " ORG 20H",
-                             "  DATA 1,2,3", " END"});
+    auto outcome = Assemble(
+        {"START: MOVLW 5", "X: EQU 5", "; Test", "", "LABEL:", " ORG 20H", "  DATA 1,2,3", " END"});
     ASSERT_TRUE(outcome.pass2) << outcome.error;
-    EXPECT_EQ(SplitLines(Host.listing),
-              (Lines{
-                  "0000 11 0000 0000 0101      1  START: MOVLW 5",
-                  "= 0005                      2  X: EQU 5",
-                  "                            3  ; Test",
-                  "                            4  ",
-                  "0001                        5  LABEL:",
-                  "0020                        6   ORG 20H",
-                  "0020 00 0000 0000 0001      7    DATA 1,2,3",
-                  "0021 00 0000 0000 0010",
-                  "0022 00 0000 0000 0011",
-                  "0023                        8   END",
-              }));
+    EXPECT_EQ(SplitLines(Host.listing), (Lines{
+                                            "0000 11 0000 0000 0101      1  START: MOVLW 5",
+                                            "= 0005                      2  X: EQU 5",
+                                            "                            3  ; Test",
+                                            "                            4  ",
+                                            "0001                        5  LABEL:",
+                                            "0020                        6   ORG 20H",
+                                            "0020 00 0000 0000 0001      7    DATA 1,2,3",
+                                            "0021 00 0000 0000 0010",
+                                            "0022 00 0000 0000 0011",
+                                            "0023                        8   END",
+                                        }));
 }
 
 TEST(Listing, LongLinesAreListedWhole) {
@@ -113,7 +111,8 @@ TEST(Listing, IncludeLinesCarryAPlusAndTheIncludeLineItsOwnNumber) {
 
 TEST(Listing, EachOutputMayRunAlone) {
     Lines source = {" MOVLW 1"};
-    auto listingOnly = asmtest::AssembleFiles(asmtest::SourceFiles{{MainName, source}}, true, false);
+    auto listingOnly =
+        asmtest::AssembleFiles(asmtest::SourceFiles{{MainName, source}}, true, false);
     ASSERT_TRUE(listingOnly.pass2);
     EXPECT_EQ(Host.object, "");
     EXPECT_EQ(SplitLines(Host.listing).size(), 1u);

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "asmcore/symbols.h"
 #include "tests/asmcore/memory_host.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -84,8 +83,8 @@ TEST(PassDriver, ErrorColumnStandsWhereScanningStopped) {
         int column;
     };
     const Case cases[] = {
-        {"L: FOO 1", 7},       // after the mnemonic
-        {" MOVLW 5*3", 12},    // past the end: the expression read on
+        {"L: FOO 1", 7},        // after the mnemonic
+        {" MOVLW 5*3", 12},     // past the end: the expression read on
         {" MOVLW UNDEF+1", 14}, // after the "+" that ended the name
         {" BCF 3,8", 10},
     };

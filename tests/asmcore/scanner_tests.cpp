@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "asmcore/core_state.h"
 #include "asmcore/scanner.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -31,8 +30,10 @@ TEST(Scanner, CharacterClasses) {
     EXPECT_TRUE(IsBlank('\t'));
     EXPECT_TRUE(IsBlank('\x01'));
     EXPECT_FALSE(IsBlank('!'));
-    for (char ch : std::string("azAZ09._")) EXPECT_TRUE(IsIdentChar(ch)) << ch;
-    for (char ch : std::string("$*:;+-( '\"")) EXPECT_FALSE(IsIdentChar(ch)) << ch;
+    for (char ch : std::string("azAZ09._"))
+        EXPECT_TRUE(IsIdentChar(ch)) << ch;
+    for (char ch : std::string("$*:;+-( '\""))
+        EXPECT_FALSE(IsIdentChar(ch)) << ch;
     EXPECT_FALSE(IsIdentChar('\x84')); // a-umlaut in code page 437
     EXPECT_EQ(UpperCase('\x84'), '\x84');
 }
@@ -54,14 +55,10 @@ struct FirstWordCase {
 
 TEST(Scanner, FirstWordJoinsTheFirstCharacterWithTheIdentifierAfterBlanks) {
     const FirstWordCase cases[] = {
-        {"LOOP:MOVLW 5", "LOOP", true},
-        {"LOOP :MOVLW 5", "LOOP", false},
-        {"A BC: NOP", "ABC", true},
-        {"A : NOP", "A", true},
-        {"AB : NOP", "AB", false},
-        {"loop:", "loop", true},
-        {"$x+1", "$x", false},
-        {"*", "*", false},
+        {"LOOP:MOVLW 5", "LOOP", true}, {"LOOP :MOVLW 5", "LOOP", false},
+        {"A BC: NOP", "ABC", true},     {"A : NOP", "A", true},
+        {"AB : NOP", "AB", false},      {"loop:", "loop", true},
+        {"$x+1", "$x", false},          {"*", "*", false},
         {"1abc:", "1abc", true},
     };
     for (const FirstWordCase& c : cases) {
@@ -163,7 +160,8 @@ TEST(Scanner, SplitOperands) {
         SplitOperands();
         EXPECT_EQ(OperandCount, c.count) << c.operands;
         EXPECT_EQ(ErrorText, c.error) << c.operands;
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(OperandColumn[k + 1], c.columns[k]) << c.operands;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(OperandColumn[k + 1], c.columns[k]) << c.operands;
     }
 }
 

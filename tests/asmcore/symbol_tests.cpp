@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "asmcore/assembler.h"
 #include "asmcore/symbols.h"
+#include "tests/asmcore/failing_allocation.h"
 #include "tests/asmcore/memory_host.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,8 +42,18 @@ TEST_F(Symbols, FindInAnEmptyTableStoresItsMessage) {
     EXPECT_EQ(ErrorText, "Marke nicht gefunden");
 }
 
+TEST_F(Symbols, AddWithoutMemoryLeavesTheListUnchanged) {
+    AddSymbol("OLD", SymbolKind::Code, 1);
+    asmtest::FailNextAllocation();
+    EXPECT_FALSE(AddSymbol("NEW", SymbolKind::Code, 2));
+    EXPECT_EQ(ErrorText, "Assembler out of RAM");
+    EXPECT_EQ(SymbolList->name, "OLD");
+    EXPECT_EQ(SymbolList->next, nullptr);
+}
+
 TEST_F(Symbols, ClearEmptiesTheList) {
-    for (int i = 0; i < 1000; ++i) AddSymbol("S" + std::to_string(i), SymbolKind::Code, i);
+    for (int i = 0; i < 1000; ++i)
+        AddSymbol("S" + std::to_string(i), SymbolKind::Code, i);
     ClearSymbols();
     EXPECT_EQ(SymbolList, nullptr);
 }
@@ -68,8 +79,8 @@ TEST_F(Symbols, ListWithoutSymbolsIsTheHeaderAlone) {
 }
 
 TEST(SymbolTable, LabelsAndEquFromASource) {
-    auto outcome = Assemble({"Loop: NOP", "LOOP: NOP", "K: EQU 5", "START:", "L: + 5", "NOP: NOP",
-                             "LO: RETURN"});
+    auto outcome = Assemble(
+        {"Loop: NOP", "LOOP: NOP", "K: EQU 5", "START:", "L: + 5", "NOP: NOP", "LO: RETURN"});
     ASSERT_TRUE(outcome.pass2) << outcome.error;
     Host.listing.clear();
     WriteSymbolList();
