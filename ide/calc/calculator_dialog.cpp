@@ -1,11 +1,11 @@
 #include "ide/calc/calculator_dialog.h"
 
-#include <memory>
-#include <string>
-
 #include "common/cp437.h"
 #include "ide/calc/calc_commands.h"
 #include "platform/dialogs/button.h"
+
+#include <memory>
+#include <string>
 
 namespace ide::calc {
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace ide::calc {
 
@@ -20,12 +21,7 @@ int DigitValue(char c) {
 }
 
 bool IsOperator(std::uint8_t key) {
-    switch (key) {
-    case '+': case '-': case '*': case '/': case '=': case '%': case KeyEnter:
-        return true;
-    default:
-        return false;
-    }
+    return std::string_view("+-*/=%\r").find(static_cast<char>(key)) != std::string_view::npos;
 }
 
 } // namespace
@@ -73,24 +69,35 @@ void CalculatorState::Operate(std::uint8_t key) {
                 r = r / 100;
         }
         switch (PendingOp) {
-        case '+': ShowValue(Operand + r); break;
-        case '-': ShowValue(Operand - r); break;
-        case '*': ShowValue(Operand * r); break;
+        case '+':
+            ShowValue(Operand + r);
+            break;
+        case '-':
+            ShowValue(Operand - r);
+            break;
+        case '*':
+            ShowValue(Operand * r);
+            break;
         case '/':
             if (r == 0)
                 ShowError();
             else
                 ShowValue(Operand / r);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     PendingOp = key;
     Operand = DisplayValue();
 }
 
-void CalculatorState::SwitchToHex() { SwitchBase(true); }
-void CalculatorState::SwitchToDec() { SwitchBase(false); }
+void CalculatorState::SwitchToHex() {
+    SwitchBase(true);
+}
+void CalculatorState::SwitchToDec() {
+    SwitchBase(false);
+}
 
 void CalculatorState::SwitchBase(bool hex) {
     if (HexMode == hex || State == DisplayState::ErrorShown) return;
@@ -140,7 +147,8 @@ void CalculatorState::ShowValue(long double x) {
         f -= d;
         ++count;
     }
-    while (text.back() == '0') text.pop_back();
+    while (text.back() == '0')
+        text.pop_back();
     if (text.back() == '.') text.pop_back();
 
     Sign = sign;

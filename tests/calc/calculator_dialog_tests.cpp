@@ -1,10 +1,4 @@
 // The calculator window on the memory screen: its buttons, its display and its keys.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "common/cp437.h"
 #include "ide/calc/calc_commands.h"
 #include "ide/calc/calculator_dialog.h"
@@ -13,6 +7,11 @@
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace ide::calc;
 using namespace platform;
@@ -65,7 +64,8 @@ struct CalculatorFixture : ::testing::Test {
         return app.GetDesktop()->Insert(std::make_unique<CalculatorDialog>());
     }
     void Type(const std::string& text) {
-        for (char c : text) input.Add(Typed(c));
+        for (char c : text)
+            input.Add(Typed(c));
     }
     void Click(Point where) {
         input.Add(Event::Mouse(evMouseDown, where));
@@ -160,10 +160,10 @@ TEST_F(CalculatorFixture, ClicksOnButtonsPressTheirKeys) {
     EXPECT_EQ(calc->Display()->Calculator().NumberText, "B");
     EXPECT_TRUE(calc->Display()->Calculator().HexMode);
 
-    ClickButton(22, 6);  // B
-    ClickButton(22, 4);  // A
-    ClickButton(7, 4);   // the arrow
-    ClickButton(17, 4);  // the sign
+    ClickButton(22, 6); // B
+    ClickButton(22, 4); // A
+    ClickButton(7, 4);  // the arrow
+    ClickButton(17, 4); // the sign
     app.Run();
     EXPECT_EQ(calc->Display()->Calculator().NumberText, "B");
     EXPECT_EQ(calc->Display()->Calculator().Sign, '-');
@@ -181,7 +181,8 @@ TEST_F(CalculatorFixture, DisplayDrawsSignNumberAndBaseAtItsColumnsInTheInputLin
     app.Run();
     EXPECT_EQ(DisplayRow(), "            -12.5  Dec ");
     Attribute input19 = platform::ColorOf(WindowScheme::Gray, WindowColor::InputNormal);
-    for (int x = 0; x < 23; ++x) EXPECT_EQ(screen.AttrAt(5 + 3 + x, 5), input19) << x;
+    for (int x = 0; x < 23; ++x)
+        EXPECT_EQ(screen.AttrAt(5 + 3 + x, 5), input19) << x;
 
     input.Add(Event::Key(kbEsc)); // backspace
     input.Add(Event::Key(kbAltH));

@@ -1,12 +1,11 @@
 // The calculator's logic: key sequences and what the display then shows.
-#include <gtest/gtest.h>
+#include "ide/calc/calculator_state.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
 #include <string>
-
-#include "ide/calc/calculator_state.h"
 
 using namespace ide::calc;
 
@@ -32,7 +31,8 @@ void Press(CalculatorState& calculator, const std::string& steps) {
         else if (step == "CR")
             calculator.PressKey(KeyEnter);
         else
-            for (char c : step) calculator.PressKey(static_cast<std::uint8_t>(c));
+            for (char c : step)
+                calculator.PressKey(static_cast<std::uint8_t>(c));
     }
 }
 
