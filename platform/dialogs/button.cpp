@@ -19,8 +19,7 @@ Button::Button(const Rect& bounds, std::string title, std::uint16_t command, std
       amDefault_((flags & bfDefault) != 0) {
     options |= ofFirstClick;
     if ((flags & bfNoFocus) == 0) options |= ofSelectable;
-    if ((flags & bfBroadcast) == 0 && !CommandEnabled(command))
-        View::SetState(sfDisabled, true);
+    if ((flags & bfBroadcast) == 0 && !CommandEnabled(command)) View::SetState(sfDisabled, true);
 }
 
 void Button::Press() {
@@ -60,7 +59,8 @@ void Button::Draw(DrawContext& context) {
 
     if (withShadow && !down_) {
         context.WriteChar(width - 1, 0, ShadowRight, shadow);
-        for (int y = 1; y < faceHeight; ++y) context.WriteChar(width - 1, y, ShadowSide, shadow);
+        for (int y = 1; y < faceHeight; ++y)
+            context.WriteChar(width - 1, y, ShadowSide, shadow);
         context.WriteChar(1, height - 1, ShadowBelow, shadow, width - 1);
     }
 }
@@ -116,8 +116,7 @@ void Button::HandleEvent(Event& event) {
             }
             break;
         case cmCommandSetChanged:
-            if ((flags_ & bfBroadcast) == 0 &&
-                GetState(sfDisabled) == CommandEnabled(command_)) {
+            if ((flags_ & bfBroadcast) == 0 && GetState(sfDisabled) == CommandEnabled(command_)) {
                 SetState(sfDisabled, !CommandEnabled(command_));
                 DrawView();
             }

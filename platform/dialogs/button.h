@@ -1,11 +1,11 @@
 // A push button: a title with its ~letter~, a command, a shadow.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/core/view.h"
 #include "platform/dialogs/hot_key.h"
+
+#include <cstdint>
+#include <string>
 
 namespace platform {
 

@@ -47,8 +47,8 @@ int Cluster::ItemAt(Point local) const {
 }
 
 void Cluster::Draw(DrawContext& context) {
-    Attribute normal = ColorOf(GetState(sfDisabled) ? WindowColor::ClusterDisabled
-                                                    : WindowColor::ClusterNormal);
+    Attribute normal =
+        ColorOf(GetState(sfDisabled) ? WindowColor::ClusterDisabled : WindowColor::ClusterNormal);
     Attribute selected = ColorOf(WindowColor::ClusterSelected);
     Attribute hot = ColorOf(WindowColor::ClusterShortcut);
     context.Fill(Extent(), ' ', normal);
@@ -123,22 +123,32 @@ bool Cluster::TakeShortcut(char letter) {
     return false;
 }
 
-void Cluster::GetData(DataRecord& record) const { record.emplace_back(value_); }
+void Cluster::GetData(DataRecord& record) const {
+    record.emplace_back(value_);
+}
 
 void Cluster::SetData(const DataRecord& record, std::size_t& at) {
     SetValue(std::get<std::uint16_t>(record.at(at++)));
 }
 
-bool CheckBoxes::Mark(int item) const { return item < 16 && (value_ >> item & 1) != 0; }
+bool CheckBoxes::Mark(int item) const {
+    return item < 16 && (value_ >> item & 1) != 0;
+}
 
 void CheckBoxes::Press(int item) {
     if (item < 16) value_ ^= static_cast<std::uint16_t>(1u << item);
 }
 
-bool RadioButtons::Mark(int item) const { return value_ == item; }
+bool RadioButtons::Mark(int item) const {
+    return value_ == item;
+}
 
-void RadioButtons::Press(int item) { value_ = static_cast<std::uint16_t>(item); }
+void RadioButtons::Press(int item) {
+    value_ = static_cast<std::uint16_t>(item);
+}
 
-void RadioButtons::MovedTo(int item) { Press(item); }
+void RadioButtons::MovedTo(int item) {
+    Press(item);
+}
 
 } // namespace platform

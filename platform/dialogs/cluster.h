@@ -2,12 +2,12 @@
 // radio buttons (one of them chosen).
 #pragma once
 
+#include "platform/core/view.h"
+#include "platform/dialogs/hot_key.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/core/view.h"
-#include "platform/dialogs/hot_key.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/dialogs/dialog.h"
 
-#include <cctype>
-
 #include "platform/core/commands.h"
 #include "platform/dialogs/hot_key.h"
+
+#include <cctype>
 
 namespace platform {
 
@@ -53,8 +53,7 @@ void Dialog::HandleEvent(Event& event) {
                    DispatchShortcut(static_cast<char>(std::toupper(ch)))) {
             ClearEvent(event);
         }
-    } else if (event.what == evCommand && EndsDialog(event.message.command) &&
-               GetState(sfModal)) {
+    } else if (event.what == evCommand && EndsDialog(event.message.command) && GetState(sfModal)) {
         if (event.message.command == cmOK) Message(this, evBroadcast, cmRecordHistory, nullptr);
         EndModal(event.message.command);
         ClearEvent(event);

@@ -1,9 +1,9 @@
 // A window in the gray scheme that holds controls and usually runs modally.
 #pragma once
 
-#include <string>
-
 #include "platform/views/window.h"
+
+#include <string>
 
 namespace platform {
 

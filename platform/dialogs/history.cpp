@@ -52,9 +52,8 @@ void History::Open() {
 
 void History::HandleEvent(Event& event) {
     View::HandleEvent(event);
-    if (event.what == evMouseDown ||
-        (event.what == evKeyDown && event.keyDown.keyCode == kbDown && link_ != nullptr &&
-         link_->GetState(sfFocused))) {
+    if (event.what == evMouseDown || (event.what == evKeyDown && event.keyDown.keyCode == kbDown &&
+                                      link_ != nullptr && link_->GetState(sfFocused))) {
         Open();
         ClearEvent(event);
     } else if (event.what == evBroadcast && event.message.command == cmRecordHistory &&

@@ -2,13 +2,13 @@
 // records the input line's text when its dialog ends with OK.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/list_viewer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace platform {
 

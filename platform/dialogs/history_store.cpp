@@ -22,8 +22,12 @@ void HistoryAdd(std::uint16_t id, std::string_view text) {
     if (list.size() > HistoryLimit) list.resize(HistoryLimit);
 }
 
-const std::vector<std::string>& HistoryEntries(std::uint16_t id) { return Lists()[id]; }
+const std::vector<std::string>& HistoryEntries(std::uint16_t id) {
+    return Lists()[id];
+}
 
-void ClearHistory() { Lists().clear(); }
+void ClearHistory() {
+    Lists().clear();
+}
 
 } // namespace platform

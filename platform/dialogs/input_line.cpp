@@ -55,7 +55,8 @@ void InputLine::Draw(DrawContext& context) {
                           inSelection ? selected : normal);
     }
     if (first_ > 0) context.WriteChar(0, 0, ArrowLeft, arrow);
-    if (text_.size() > first_ + std::max(columns, 0)) context.WriteChar(width - 1, 0, ArrowRight, arrow);
+    if (text_.size() > first_ + std::max(columns, 0))
+        context.WriteChar(width - 1, 0, ArrowRight, arrow);
 }
 
 void InputLine::MoveCursor(std::size_t to, bool extend) {
@@ -170,7 +171,9 @@ void InputLine::SetState(std::uint16_t flags, bool enable) {
     if ((flags & sfFocused) != 0) SelectAll(enable);
 }
 
-void InputLine::GetData(DataRecord& record) const { record.emplace_back(text_); }
+void InputLine::GetData(DataRecord& record) const {
+    record.emplace_back(text_);
+}
 
 void InputLine::SetData(const DataRecord& record, std::size_t& at) {
     SetText(std::get<std::string>(record.at(at++)));

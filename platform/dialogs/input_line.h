@@ -1,10 +1,10 @@
 // A one-line text field with a maximum length in bytes, selection and horizontal scrolling.
 #pragma once
 
+#include "platform/core/view.h"
+
 #include <cstddef>
 #include <string>
-
-#include "platform/core/view.h"
 
 namespace platform {
 

@@ -2,10 +2,10 @@
 // highlighted while the control has the focus.
 #pragma once
 
-#include <string>
-
 #include "platform/core/view.h"
 #include "platform/dialogs/hot_key.h"
+
+#include <string>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/dialogs/list_viewer.h"
 
-#include <algorithm>
-
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
 #include "platform/dialogs/dialog_commands.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -38,7 +38,9 @@ void ListViewer::FocusItem(int item) {
     if (changed) Message(Owner(), evBroadcast, cmListItemFocused, this);
 }
 
-void ListViewer::SelectItem(int) { Message(Owner(), evBroadcast, cmListItemSelected, this); }
+void ListViewer::SelectItem(int) {
+    Message(Owner(), evBroadcast, cmListItemSelected, this);
+}
 
 void ListViewer::Draw(DrawContext& context) {
     Attribute normal = ColorOf(WindowColor::ListNormal);
@@ -64,8 +66,10 @@ void ListViewer::Draw(DrawContext& context) {
 
 void ListViewer::FocusAtMouse(const Event& event) {
     Point local = MakeLocal(event.mouse.where);
-    if (local.y >= 0 && local.y < Size().y) FocusItem(top_ + local.y);
-    else FocusItem(local.y < 0 ? focused_ - 1 : focused_ + 1);
+    if (local.y >= 0 && local.y < Size().y)
+        FocusItem(top_ + local.y);
+    else
+        FocusItem(local.y < 0 ? focused_ - 1 : focused_ + 1);
 }
 
 void ListViewer::HandleEvent(Event& event) {
@@ -75,7 +79,8 @@ void ListViewer::HandleEvent(Event& event) {
     case evMouseDown: {
         bool chosen = event.mouse.doubleClick;
         FocusAtMouse(event);
-        while (MouseEvent(event, evMouseMove | evMouseAuto)) FocusAtMouse(event);
+        while (MouseEvent(event, evMouseMove | evMouseAuto))
+            FocusAtMouse(event);
         if (chosen && range_ > 0) SelectItem(focused_);
         ClearEvent(event);
         break;
@@ -89,20 +94,33 @@ void ListViewer::HandleEvent(Event& event) {
     case evKeyDown: {
         if (!GetState(sfFocused)) break;
         switch (event.keyDown.keyCode) {
-        case kbUp: FocusItem(focused_ - 1); break;
-        case kbDown: FocusItem(focused_ + 1); break;
-        case kbPgUp: FocusItem(focused_ - rows); break;
-        case kbPgDn: FocusItem(focused_ + rows); break;
+        case kbUp:
+            FocusItem(focused_ - 1);
+            break;
+        case kbDown:
+            FocusItem(focused_ + 1);
+            break;
+        case kbPgUp:
+            FocusItem(focused_ - rows);
+            break;
+        case kbPgDn:
+            FocusItem(focused_ + rows);
+            break;
         case kbHome:
-        case kbCtrlPgUp: FocusItem(0); break;
+        case kbCtrlPgUp:
+            FocusItem(0);
+            break;
         case kbEnd:
-        case kbCtrlPgDn: FocusItem(range_ - 1); break;
+        case kbCtrlPgDn:
+            FocusItem(range_ - 1);
+            break;
         case kbEnter:
         case kbSpace:
             if (range_ == 0) return;
             SelectItem(focused_);
             break;
-        default: return;
+        default:
+            return;
         }
         ClearEvent(event);
         break;

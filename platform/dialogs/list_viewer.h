@@ -2,11 +2,11 @@
 // bar; ListBox holds its items as strings.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/core/view.h"
 #include "platform/views/scroll_bar.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 

@@ -25,7 +25,9 @@ constexpr ButtonKind ButtonKinds[] = {
     {mfCancelButton, "Cancel", cmCancel},
 };
 
-Application* RunningApplication() { return dynamic_cast<Application*>(Program::Instance()); }
+Application* RunningApplication() {
+    return dynamic_cast<Application*>(Program::Instance());
+}
 
 } // namespace
 
@@ -62,9 +64,9 @@ std::unique_ptr<Dialog> BuildMessageBox(const Rect& bounds, std::string_view tex
     Button* first = nullptr;
     for (const ButtonKind& kind : ButtonKinds) {
         if ((flags & kind.flag) == 0) continue;
-        auto* button = box->Insert(std::make_unique<Button>(
-            Rect(x, height - 3, x + ButtonWidth, height - 1), kind.title, kind.command,
-            first == nullptr ? bfDefault : bfNormal));
+        auto* button = box->Insert(
+            std::make_unique<Button>(Rect(x, height - 3, x + ButtonWidth, height - 1), kind.title,
+                                     kind.command, first == nullptr ? bfDefault : bfNormal));
         if (first == nullptr) first = button;
         x += ButtonWidth + ButtonGap;
     }

@@ -1,13 +1,13 @@
 // Error and information boxes with a text and a set of buttons.
 #pragma once
 
+#include "platform/core/geometry.h"
+#include "platform/dialogs/dialog.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/core/geometry.h"
-#include "platform/dialogs/dialog.h"
 
 namespace platform {
 

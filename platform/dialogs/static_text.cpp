@@ -28,7 +28,8 @@ std::vector<TextRow> LayOutText(const std::string& text, int width) {
                 if (blank != std::string_view::npos && blank > 0) {
                     take = blank;
                     skip = 1;
-                    while (take > 0 && paragraph[take - 1] == ' ') --take;
+                    while (take > 0 && paragraph[take - 1] == ' ')
+                        --take;
                 } else {
                     take = width;
                 }

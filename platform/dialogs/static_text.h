@@ -2,10 +2,10 @@
 // character (code 3) is centred.
 #pragma once
 
+#include "platform/core/view.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/core/view.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/dialog.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -17,7 +17,8 @@ protected:
         return dialog->Insert(std::make_unique<T>(bounds, Options));
     }
     void Send(std::initializer_list<Event> events) {
-        for (Event e : events) app.HandleEvent(e);
+        for (Event e : events)
+            app.HandleEvent(e);
     }
     Dialog* dialog = nullptr;
 };

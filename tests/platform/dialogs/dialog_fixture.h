@@ -2,18 +2,17 @@
 // run while a modal loop waits (the screen then shows what the loop drew).
 #pragma once
 
+#include "platform/core/commands.h"
+#include "platform/screen/memory_screen.h"
+#include "platform/views/application.h"
+
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "platform/core/commands.h"
-#include "platform/screen/memory_screen.h"
-#include "platform/views/application.h"
 
 namespace platform_test {
 
@@ -28,10 +27,12 @@ class StepInput : public InputSource {
 public:
     void Add(const Event& event) { steps_.push_back({event, {}}); }
     void Keys(std::initializer_list<KeyCode> keys) {
-        for (KeyCode key : keys) Add(Event::Key(key));
+        for (KeyCode key : keys)
+            Add(Event::Key(key));
     }
     void Type(const std::string& text) {
-        for (char c : text) Add(Typed(c));
+        for (char c : text)
+            Add(Typed(c));
     }
     void Check(std::function<void()> check) { steps_.push_back({Event{}, std::move(check)}); }
     void Click(Point where, bool doubleClick = false) {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "platform/core/command_set.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
@@ -8,6 +6,8 @@
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -47,7 +47,8 @@ class DataExchange : public DialogTest, public ::testing::WithParamInterface<Exc
 
 TEST_P(DataExchange, FillsEditsAndCopiesBackUnlessCancelled) {
     const ExchangeCase& c = GetParam();
-    for (const Event& e : c.script) input.Add(e);
+    for (const Event& e : c.script)
+        input.Add(e);
     DataRecord record{std::string("find"), std::uint16_t{0x0002}};
     EXPECT_EQ(app.ExecuteDialog(FindDialog(), &record), c.result);
     EXPECT_EQ(record, c.after);
@@ -77,16 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {std::string("find"), std::uint16_t{0x0003}}},
         // A focused button takes the default role from OK.
         ExchangeCase{"EnterOnFocusedCancel", {Tab, Tab, Tab, Enter}, cmCancel, Unchanged},
-        ExchangeCase{"ShiftTabWrapsToCancel", {Event::Key(kbShiftTab), Enter}, cmCancel,
-                     Unchanged},
+        ExchangeCase{"ShiftTabWrapsToCancel", {Event::Key(kbShiftTab), Enter}, cmCancel, Unchanged},
         // A letter alone is a shortcut only where the focused control does not take text.
         ExchangeCase{"LetterAloneFromCheckBoxes", {Tab, Typed('k')}, cmOK, Unchanged},
         ExchangeCase{"LetterAloneIntoInputLine",
                      {Typed('k'), Enter},
                      cmOK,
                      {std::string("k"), std::uint16_t{0x0002}}},
-        ExchangeCase{"AltLetterPressesButtonFromInputLine", {Event::Key(kbAltK)}, cmOK,
-                     Unchanged}),
+        ExchangeCase{"AltLetterPressesButtonFromInputLine", {Event::Key(kbAltK)}, cmOK, Unchanged}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, MouseClickOnButtonEndsDialog) {
@@ -161,8 +160,8 @@ TEST_F(DialogTest, ModelessWindowButtonsWinAltLettersAndKeepFocusOnDisplay) {
     app.HandleEvent(click);
 
     EXPECT_EQ(display->seen,
-              (std::vector<std::string>{"button C~E~", "key " + std::to_string(Typed('e').keyDown.keyCode),
-                                        "button 7"}));
+              (std::vector<std::string>{
+                  "button C~E~", "key " + std::to_string(Typed('e').keyDown.keyCode), "button 7"}));
     EXPECT_EQ(calc->Current(), display);
     EXPECT_TRUE(app.barKeys.empty());
 }

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/history_store.h"
 #include "platform/dialogs/input_line.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -28,13 +28,15 @@ protected:
 };
 
 TEST_F(HistoryTest, StoreKeepsMostRecentFirstWithoutDuplicatesOrEmptyTexts) {
-    for (const char* text : {"a", "b", "", "a", "c"}) HistoryAdd(10, text);
+    for (const char* text : {"a", "b", "", "a", "c"})
+        HistoryAdd(10, text);
     HistoryAdd(11, "other");
     EXPECT_EQ(HistoryEntries(10), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(HistoryEntries(11), std::vector<std::string>{"other"});
     EXPECT_TRUE(HistoryEntries(12).empty());
 
-    for (std::size_t i = 0; i < HistoryLimit + 5; ++i) HistoryAdd(12, std::to_string(i));
+    for (std::size_t i = 0; i < HistoryLimit + 5; ++i)
+        HistoryAdd(12, std::to_string(i));
     EXPECT_EQ(HistoryEntries(12).size(), HistoryLimit);
     EXPECT_EQ(HistoryEntries(12).front(), std::to_string(HistoryLimit + 4));
 }

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -16,7 +16,8 @@ protected:
         return line;
     }
     void Send(std::vector<Event> events) {
-        for (Event& e : events) app.HandleEvent(e);
+        for (Event& e : events)
+            app.HandleEvent(e);
     }
     InputLine* line = nullptr;
 };
@@ -53,12 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DelAtHome", 80, {Home, Event::Key(kbDel)}, "bc", 0},
         EditCase{"DelRemovesSelection", 80, {Event::Key(kbDel)}, "", 0},
         EditCase{"TypingStopsAtMaximum", 4, {End, Typed('d'), Typed('e'), Typed('f')}, "abcd", 4},
-        EditCase{"OverwriteAfterIns", 80, {Home, Event::Key(kbIns), Typed('X'), Typed('Y')}, "XYc",
-                 2},
+        EditCase{
+            "OverwriteAfterIns", 80, {Home, Event::Key(kbIns), Typed('X'), Typed('Y')}, "XYc", 2},
         EditCase{"OverwriteAtMaximum", 3, {Home, Event::Key(kbIns), Typed('X')}, "Xbc", 1},
         EditCase{"ShiftArrowsSelect", 80, {End, ShiftLeft, ShiftLeft, Typed('Q')}, "aQ", 2},
-        EditCase{"CursorStaysInText", 80, {End, Event::Key(kbRight), Home, Event::Key(kbLeft)},
-                 "abc", 0},
+        EditCase{"CursorStaysInText",
+                 80,
+                 {End, Event::Key(kbRight), Home, Event::Key(kbLeft)},
+                 "abc",
+                 0},
         EditCase{"CtrlYClears", 80, {Home, Event::Key(CtrlLetterKey('Y'))}, "", 0},
         EditCase{"HighBytesAreText", 80, {End, Event::Key(0x0084)}, "abc\x84", 4}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_commands.h"
 #include "platform/dialogs/list_viewer.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -30,7 +30,8 @@ protected:
         bar = dialog->Insert(std::make_unique<ScrollBar>(Rect(20, 1, 21, 6)));
         list = dialog->Insert(std::make_unique<ListBox>(Rect(2, 1, 20, 6), bar)); // 5 rows
         std::vector<std::string> items;
-        for (int i = 0; i < 12; ++i) items.push_back("item " + std::to_string(i));
+        for (int i = 0; i < 12; ++i)
+            items.push_back("item " + std::to_string(i));
         list->SetItems(items);
     }
     void Press(KeyCode key) {
@@ -48,9 +49,9 @@ TEST_F(ListViewerTest, KeysMoveFocusWithinItemsAndScroll) {
         int focused;
         int top;
     };
-    const Step steps[] = {{kbUp, 0, 0},   {kbDown, 1, 0},    {kbPgDn, 6, 2},     {kbEnd, 11, 7},
-                          {kbDown, 11, 7}, {kbPgUp, 6, 6},    {kbCtrlPgUp, 0, 0}, {kbCtrlPgDn, 11, 7},
-                          {kbHome, 0, 0}};
+    const Step steps[] = {{kbUp, 0, 0},       {kbDown, 1, 0},      {kbPgDn, 6, 2},
+                          {kbEnd, 11, 7},     {kbDown, 11, 7},     {kbPgUp, 6, 6},
+                          {kbCtrlPgUp, 0, 0}, {kbCtrlPgDn, 11, 7}, {kbHome, 0, 0}};
     for (const Step& s : steps) {
         Press(s.key);
         EXPECT_EQ(list->Focused(), s.focused) << std::hex << s.key;

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/message_box.h"
 #include "tests/platform/dialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -19,7 +19,8 @@ TEST(FormatText, SubstitutesArgumentAndCutsToLimit) {
         {"kein Platzhalter", "x", "kein Platzhalter"},
         {"am Ende %", "x", "am Ende %"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatText(c.format, c.argument), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatText(c.format, c.argument), c.expected);
     EXPECT_EQ(FormatText("%s", std::string(300, 'n')).size(), MessageTextLimit);
 }
 
@@ -40,7 +41,8 @@ TEST_F(DialogTest, StandardBoxIsCentredOnTheDesktopWithCentredTextAndButtons) {
                   ColorOf(WindowScheme::Gray, WindowColor::ButtonShortcut)); // the Y
     });
     input.Add(Typed('n'));
-    EXPECT_EQ(MessageBox("\x03" "Dieses Kommando kann nicht auf\n\x03Untitled angewendet werden\n",
+    EXPECT_EQ(MessageBox("\x03"
+                         "Dieses Kommando kann nicht auf\n\x03Untitled angewendet werden\n",
                          mfInformation | mfYesNoCancel),
               cmNo);
 }
@@ -60,7 +62,8 @@ TEST_F(DialogTest, BoxButtonsAnswerWithTheirCommands) {
         {{Event::Key(kbEnter)}, mfError | mfOKButton, cmOK},
     };
     for (const Case& c : cases) {
-        for (const Event& e : c.keys) input.Add(e);
+        for (const Event& e : c.keys)
+            input.Add(e);
         EXPECT_EQ(MessageBox("text", c.flags), c.result);
         EXPECT_TRUE(input.Exhausted());
     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/dialogs/static_text.h"
+
+#include <gtest/gtest.h>
 
 namespace platform_test {
 namespace {
@@ -25,13 +25,20 @@ TEST(LayOutText, BreaksAndCentres) {
         {"one\n", 10, {"one"}},
         {"one\n\nthree", 10, {"one", "", "three"}},
         {"\x03mid", 9, {"   mid"}},
-        {"\x03" "a b\nleft", 7, {"  a b", "left"}},
+        {"\x03"
+         "a b\nleft",
+         7,
+         {"  a b", "left"}},
         {"the quick brown fox", 10, {"the quick", "brown fox"}},
         {"the  quick", 4, {"the", "quic", "k"}},
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},
-        {"\x03" "Fehler beim Lesen von Datei X.", 20, {" Fehler beim Lesen", "    von Datei X."}},
+        {"\x03"
+         "Fehler beim Lesen von Datei X.",
+         20,
+         {" Fehler beim Lesen", "    von Datei X."}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Rows(c.text, c.width), c.rows) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Rows(c.text, c.width), c.rows) << c.text;
 }
 
 } // namespace
