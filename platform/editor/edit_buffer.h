@@ -16,7 +16,9 @@ public:
     EditBuffer();
 
     std::size_t Size() const { return data_.size() - GapLength(); }
-    char At(std::size_t pos) const { return pos < gapStart_ ? data_[pos] : data_[pos + GapLength()]; }
+    char At(std::size_t pos) const {
+        return pos < gapStart_ ? data_[pos] : data_[pos + GapLength()];
+    }
     std::string Text(std::size_t from, std::size_t to) const;
     std::string Text() const { return Text(0, Size()); }
 
@@ -60,6 +62,8 @@ private:
 };
 
 // Columns from column to the next tab stop.
-inline int TabSpan(int column) { return EditBuffer::TabWidth - column % EditBuffer::TabWidth; }
+inline int TabSpan(int column) {
+    return EditBuffer::TabWidth - column % EditBuffer::TabWidth;
+}
 
 } // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 EditWindow::EditWindow(const Rect& bounds, const std::string& fileName)
     : Window(bounds, "", WindowScheme::Blue) {
     Point size = Size();
-    auto* hScrollBar = Insert(std::make_unique<ScrollBar>(Rect(18, size.y - 1, size.x - 2, size.y)));
+    auto* hScrollBar =
+        Insert(std::make_unique<ScrollBar>(Rect(18, size.y - 1, size.x - 2, size.y)));
     auto* vScrollBar = Insert(std::make_unique<ScrollBar>(Rect(size.x - 1, 1, size.x, size.y - 1)));
     auto* indicator = Insert(std::make_unique<Indicator>(Rect(2, size.y - 1, 16, size.y)));
     editor_ = Insert(

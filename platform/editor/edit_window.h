@@ -1,9 +1,9 @@
 // A window holding a file editor with its scroll bars and indicator.
 #pragma once
 
-#include <string>
-
 #include "platform/views/window.h"
+
+#include <string>
 
 namespace platform {
 

@@ -13,8 +13,10 @@ const EditorCore* focusedEditor = nullptr;
 
 void SetEnabled(std::uint16_t command, bool enable) {
     if (CommandEnabled(command) == enable) return;
-    if (enable) EnableCommand(command);
-    else DisableCommand(command);
+    if (enable)
+        EnableCommand(command);
+    else
+        DisableCommand(command);
 }
 
 } // namespace
@@ -24,7 +26,9 @@ void SetFocusedEditor(const EditorCore* editor) {
     RefreshEditorCommands();
 }
 
-const EditorCore* FocusedEditor() { return focusedEditor; }
+const EditorCore* FocusedEditor() {
+    return focusedEditor;
+}
 
 void RefreshEditorCommands() {
     const EditorCore* editor = focusedEditor;

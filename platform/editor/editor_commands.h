@@ -1,9 +1,9 @@
 // The editor's own commands, which its key map yields.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/commands.h"
+
+#include <cstdint>
 
 namespace platform {
 

@@ -1,11 +1,11 @@
 #include "editor_core.h"
 
-#include <algorithm>
-
 #include "char_class.h"
 #include "editor_commands.h"
 #include "editor_shared.h"
 #include "text_search.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -44,14 +44,18 @@ void EditorCore::EndStep() {
     }
 }
 
-void EditorCore::ReportOutOfMemory() { AskEditor(edOutOfMemory); }
+void EditorCore::ReportOutOfMemory() {
+    AskEditor(edOutOfMemory);
+}
 
 void EditorCore::EraseText(std::size_t from, std::size_t to) {
     selecting_ = false;
     DeleteRange(from, to);
 }
 
-void EditorCore::DeleteSelection() { EraseText(SelStart(), SelEnd()); }
+void EditorCore::DeleteSelection() {
+    EraseText(SelStart(), SelEnd());
+}
 
 bool EditorCore::InsertAt(std::size_t pos, std::string_view text) {
     if (text.empty()) return true;
@@ -77,8 +81,10 @@ void EditorCore::DeleteRange(std::size_t from, std::size_t to) {
     history_.Record(from, buffer_.Text(from, to), {});
     buffer_.Erase(from, to - from);
     auto shift = [&](std::size_t& p) {
-        if (p >= to) p -= to - from;
-        else if (p > from) p = from;
+        if (p >= to)
+            p -= to - from;
+        else if (p > from)
+            p = from;
     };
     shift(cursor_);
     shift(anchor_);
@@ -88,6 +94,11 @@ void EditorCore::DeleteRange(std::size_t from, std::size_t to) {
 }
 
 bool EditorCore::InsertText(std::string_view text) {
+    // A text that cannot take the insertion keeps its selection.
+    if (text.size() > EditBuffer::MaxSize - (buffer_.Size() - (SelEnd() - SelStart()))) {
+        ReportOutOfMemory();
+        return false;
+    }
     BeginStep();
     DeleteSelection();
     anchor_ = cursor_;
@@ -139,10 +150,15 @@ void EditorCore::TrackCursor() {
     int column = CursorColumn();
     int line = static_cast<int>(CursorLine());
     Point d = delta_;
-    if (column < d.x) d.x = column;
-    else if (column >= d.x + viewSize_.x) d.x = column - viewSize_.x + 1;
-    if (line < d.y) d.y = line;
-    else if (line >= d.y + viewSize_.y) d.y = line - viewSize_.y + 1;
+    Point size{std::max(viewSize_.x, 1), std::max(viewSize_.y, 1)};
+    if (column < d.x)
+        d.x = column;
+    else if (column >= d.x + size.x)
+        d.x = column - size.x + 1;
+    if (line < d.y)
+        d.y = line;
+    else if (line >= d.y + size.y)
+        d.y = line - size.y + 1;
     ScrollTo(d.x, d.y);
 }
 
@@ -177,16 +193,36 @@ bool EditorCore::Move(std::uint16_t command, bool extend) {
     std::size_t pos = cursor_;
     int page = std::max(viewSize_.y - 1, 1);
     switch (command) {
-    case cmCharLeft: pos = buffer_.PrevChar(pos); break;
-    case cmCharRight: pos = buffer_.NextChar(pos); break;
-    case cmWordLeft: pos = WordLeft(pos); break;
-    case cmWordRight: pos = WordRight(pos); break;
-    case cmLineStart: pos = buffer_.LineStart(pos); break;
-    case cmLineEnd: pos = buffer_.LineEnd(pos); break;
-    case cmTextStart: pos = 0; break;
-    case cmTextEnd: pos = buffer_.Size(); break;
-    case cmLineUp: MoveLines(-1, extend); return true;
-    case cmLineDown: MoveLines(1, extend); return true;
+    case cmCharLeft:
+        pos = buffer_.PrevChar(pos);
+        break;
+    case cmCharRight:
+        pos = buffer_.NextChar(pos);
+        break;
+    case cmWordLeft:
+        pos = WordLeft(pos);
+        break;
+    case cmWordRight:
+        pos = WordRight(pos);
+        break;
+    case cmLineStart:
+        pos = buffer_.LineStart(pos);
+        break;
+    case cmLineEnd:
+        pos = buffer_.LineEnd(pos);
+        break;
+    case cmTextStart:
+        pos = 0;
+        break;
+    case cmTextEnd:
+        pos = buffer_.Size();
+        break;
+    case cmLineUp:
+        MoveLines(-1, extend);
+        return true;
+    case cmLineDown:
+        MoveLines(1, extend);
+        return true;
     case cmPageUp:
     case cmPageDown: {
         int n = command == cmPageUp ? -page : page;
@@ -195,7 +231,8 @@ bool EditorCore::Move(std::uint16_t command, bool extend) {
         MoveLines(n, extend);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
     MoveCursor(pos, extend);
     return true;
@@ -221,19 +258,33 @@ bool EditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
     BeginStep();
     bool handled = true;
     switch (command) {
-    case cmNewLine: NewLine(); break;
+    case cmNewLine:
+        NewLine();
+        break;
     case cmBackSpace:
-        if (HasSelection()) DeleteSelection();
-        else EraseText(buffer_.PrevChar(cursor_), cursor_);
+        if (HasSelection())
+            DeleteSelection();
+        else
+            EraseText(buffer_.PrevChar(cursor_), cursor_);
         break;
     case cmDelChar:
-        if (HasSelection()) DeleteSelection();
-        else EraseText(cursor_, buffer_.NextChar(cursor_));
+        if (HasSelection())
+            DeleteSelection();
+        else
+            EraseText(cursor_, buffer_.NextChar(cursor_));
         break;
-    case cmDelWord: EraseText(cursor_, DelWordEnd(cursor_)); break;
-    case cmDelStart: EraseText(buffer_.LineStart(cursor_), cursor_); break;
-    case cmDelEnd: EraseText(cursor_, buffer_.LineEnd(cursor_)); break;
-    case cmDelLine: EraseText(buffer_.LineStart(cursor_), buffer_.NextLineStart(cursor_)); break;
+    case cmDelWord:
+        EraseText(cursor_, DelWordEnd(cursor_));
+        break;
+    case cmDelStart:
+        EraseText(buffer_.LineStart(cursor_), cursor_);
+        break;
+    case cmDelEnd:
+        EraseText(cursor_, buffer_.LineEnd(cursor_));
+        break;
+    case cmDelLine:
+        EraseText(buffer_.LineStart(cursor_), buffer_.NextLineStart(cursor_));
+        break;
     case cmInsMode:
         insertMode = !insertMode;
         Changed(ecState);
@@ -252,14 +303,29 @@ bool EditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
         selecting_ = false;
         Changed(ecCursor);
         break;
-    case cmCut: Cut(); break;
-    case cmCopy: Copy(); break;
-    case cmPaste: Paste(); break;
-    case cmClear: DeleteSelection(); break;
-    case cmFind: Find(); break;
-    case cmReplace: Replace(); break;
-    case cmSearchAgain: DoSearchReplace(); break;
-    default: handled = false;
+    case cmCut:
+        Cut();
+        break;
+    case cmCopy:
+        Copy();
+        break;
+    case cmPaste:
+        Paste();
+        break;
+    case cmClear:
+        DeleteSelection();
+        break;
+    case cmFind:
+        Find();
+        break;
+    case cmReplace:
+        Replace();
+        break;
+    case cmSearchAgain:
+        DoSearchReplace();
+        break;
+    default:
+        handled = false;
     }
     if (handled) TrackCursor();
     EndStep();

@@ -1,23 +1,23 @@
 // The editor without a screen: text, cursor, selection, commands, undo, clipboard, search.
 #pragma once
 
+#include "edit_buffer.h"
+#include "platform/core/geometry.h"
+#include "undo_history.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "edit_buffer.h"
-#include "platform/core/geometry.h"
-#include "undo_history.h"
-
 namespace platform {
 
 // What changed, for Changed().
 enum : unsigned {
-    ecText = 0x01,      // the text (and so the modified state)
-    ecCursor = 0x02,    // cursor or selection
-    ecScroll = 0x04,    // the first shown column or line
-    ecState = 0x08,     // modes, undo history, clipboard contents
+    ecText = 0x01,   // the text (and so the modified state)
+    ecCursor = 0x02, // cursor or selection
+    ecScroll = 0x04, // the first shown column or line
+    ecState = 0x08,  // modes, undo history, clipboard contents
     ecFileName = 0x10,
 };
 

@@ -1,13 +1,13 @@
 #include "editor_file.h"
 
+#include "common/file_name.h"
+#include "edit_buffer.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "common/file_name.h"
-#include "edit_buffer.h"
 
 namespace platform {
 
@@ -59,9 +59,11 @@ std::string BackupName(const std::string& name) {
 }
 
 WriteResult WriteEditorFile(const std::string& name, std::string_view text, bool backup) {
-    struct stat old{};
+    struct stat old {};
     bool exists = ::stat(name.c_str(), &old) == 0;
-    if (exists && ::access(name.c_str(), W_OK) != 0) return WriteResult::CreateFailed;
+    // Read-only by its mode bits as well, which do not stop root.
+    bool readOnly = ::access(name.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0;
+    if (exists && readOnly) return WriteResult::CreateFailed;
     std::string backupName = BackupName(name);
     bool backedUp = false;
     if (backup && exists && S_ISREG(old.st_mode) && backupName != name) {

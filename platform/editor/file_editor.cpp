@@ -1,7 +1,5 @@
 #include "file_editor.h"
 
-#include <algorithm>
-
 #include "editor_command_state.h"
 #include "editor_commands.h"
 #include "editor_shared.h"
@@ -9,6 +7,8 @@
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
 #include "platform/views/scroll_bar.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -81,8 +81,10 @@ void FileEditor::ChangeBounds(const Rect& bounds) {
 void FileEditor::SetState(std::uint16_t flags, bool enable) {
     View::SetState(flags, enable);
     if (!(flags & sfFocused)) return;
-    if (enable) SetFocusedEditor(this);
-    else if (FocusedEditor() == this) SetFocusedEditor(nullptr);
+    if (enable)
+        SetFocusedEditor(this);
+    else if (FocusedEditor() == this)
+        SetFocusedEditor(nullptr);
 }
 
 bool FileEditor::Valid(std::uint16_t command) {
@@ -152,10 +154,14 @@ void FileEditor::TrackMouse(Event& event) {
         Point d = Delta();
         Point size = Size();
         // Dragged beyond an edge, the text scrolls.
-        if (p.y < 0) ScrollTo(d.x, d.y - 1);
-        else if (p.y >= size.y) ScrollTo(d.x, d.y + 1);
-        if (p.x < 0) ScrollTo(Delta().x - 1, Delta().y);
-        else if (p.x >= size.x) ScrollTo(Delta().x + 1, Delta().y);
+        if (p.y < 0)
+            ScrollTo(d.x, d.y - 1);
+        else if (p.y >= size.y)
+            ScrollTo(d.x, d.y + 1);
+        if (p.x < 0)
+            ScrollTo(Delta().x - 1, Delta().y);
+        else if (p.x >= size.x)
+            ScrollTo(Delta().x + 1, Delta().y);
         p.x = std::clamp(p.x, 0, size.x - 1);
         p.y = std::clamp(p.y, 0, size.y - 1);
         return PosAt(p.x + Delta().x, p.y + Delta().y);
@@ -194,7 +200,8 @@ void FileEditor::HandleEvent(Event& event) {
         if (event.message.infoPtr == hScrollBar_) ScrollTo(hScrollBar_->Value(), Delta().y);
         if (event.message.infoPtr == vScrollBar_) ScrollTo(Delta().x, vScrollBar_->Value());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

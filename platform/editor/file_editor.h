@@ -2,11 +2,11 @@
 // keeps its scroll bars and indicator up to date and the editing commands enabled.
 #pragma once
 
-#include <string>
-
 #include "file_editor_core.h"
 #include "key_map.h"
 #include "platform/core/view.h"
+
+#include <string>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "file_editor_core.h"
 
-#include <filesystem>
-
 #include "editor_commands.h"
 #include "editor_file.h"
 #include "editor_shared.h"
+
+#include <filesystem>
 
 namespace platform {
 
@@ -18,15 +18,24 @@ bool FileEditorCore::Load(const std::string& name) {
     std::string text;
     ReadResult result = name.empty() ? ReadResult::Missing : ReadEditorFile(fileName_, text);
     switch (result) {
-    case ReadResult::Ok: break;
-    case ReadResult::Missing: text.clear(); break;
-    case ReadResult::TooLarge: AskEditor(edOutOfMemory); return false;
-    case ReadResult::Failed: AskEditor(edReadError, &fileName_); return false;
+    case ReadResult::Ok:
+        break;
+    case ReadResult::Missing:
+        text.clear();
+        break;
+    case ReadResult::TooLarge:
+        AskEditor(edOutOfMemory);
+        return false;
+    case ReadResult::Failed:
+        AskEditor(edReadError, &fileName_);
+        return false;
     }
     return SetText(text);
 }
 
-bool FileEditorCore::Save() { return fileName_.empty() ? SaveAs() : SaveFile(); }
+bool FileEditorCore::Save() {
+    return fileName_.empty() ? SaveAs() : SaveFile();
+}
 
 bool FileEditorCore::SaveAs() {
     std::string name = fileName_;
@@ -37,9 +46,14 @@ bool FileEditorCore::SaveAs() {
 
 bool FileEditorCore::SaveFile() {
     switch (WriteEditorFile(fileName_, Buffer().Text(), EditorFlags & efBackupFiles)) {
-    case WriteResult::Ok: break;
-    case WriteResult::CreateFailed: AskEditor(edCreateError, &fileName_); return false;
-    case WriteResult::WriteFailed: AskEditor(edWriteError, &fileName_); return false;
+    case WriteResult::Ok:
+        break;
+    case WriteResult::CreateFailed:
+        AskEditor(edCreateError, &fileName_);
+        return false;
+    case WriteResult::WriteFailed:
+        AskEditor(edWriteError, &fileName_);
+        return false;
     }
     modified = false;
     Changed(ecState);

@@ -1,9 +1,9 @@
 // An editor bound to a file: loading, saving with backup, save as, the close question.
 #pragma once
 
-#include <string>
-
 #include "editor_core.h"
+
+#include <string>
 
 namespace platform {
 

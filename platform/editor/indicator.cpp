@@ -1,8 +1,8 @@
 #include "indicator.h"
 
-#include <string>
-
 #include "platform/core/group.h"
+
+#include <string>
 
 namespace platform {
 

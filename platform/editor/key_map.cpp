@@ -12,27 +12,29 @@ struct Binding {
 };
 
 // Ctrl with a letter is matched by its control character alone, whatever the scan code.
-constexpr KeyCode Ctrl(char letter) { return static_cast<KeyCode>(letter - 'A' + 1); }
+constexpr KeyCode Ctrl(char letter) {
+    return static_cast<KeyCode>(letter - 'A' + 1);
+}
 
 constexpr Binding SingleKeys[] = {
-    {Ctrl('A'), cmWordLeft},    {kbCtrlLeft, cmWordLeft},   {Ctrl('F'), cmWordRight},
-    {kbCtrlRight, cmWordRight}, {Ctrl('S'), cmCharLeft},    {kbLeft, cmCharLeft},
-    {Ctrl('D'), cmCharRight},   {kbRight, cmCharRight},     {Ctrl('E'), cmLineUp},
-    {kbUp, cmLineUp},           {Ctrl('X'), cmLineDown},    {kbDown, cmLineDown},
-    {Ctrl('R'), cmPageUp},      {kbPgUp, cmPageUp},         {Ctrl('C'), cmPageDown},
-    {kbPgDn, cmPageDown},       {kbHome, cmLineStart},      {kbEnd, cmLineEnd},
-    {kbCtrlPgUp, cmTextStart},  {kbCtrlPgDn, cmTextEnd},    {Ctrl('G'), cmDelChar},
-    {kbDel, cmDelChar},         {Ctrl('H'), cmBackSpace},   {Ctrl('T'), cmDelWord},
-    {Ctrl('Y'), cmDelLine},     {Ctrl('M'), cmNewLine},     {Ctrl('O'), cmIndentMode},
-    {Ctrl('V'), cmInsMode},     {kbIns, cmInsMode},         {Ctrl('U'), cmUndo},
-    {Ctrl('L'), cmSearchAgain}, {kbShiftIns, cmPaste},      {kbShiftDel, cmCut},
+    {Ctrl('A'), cmWordLeft},    {kbCtrlLeft, cmWordLeft}, {Ctrl('F'), cmWordRight},
+    {kbCtrlRight, cmWordRight}, {Ctrl('S'), cmCharLeft},  {kbLeft, cmCharLeft},
+    {Ctrl('D'), cmCharRight},   {kbRight, cmCharRight},   {Ctrl('E'), cmLineUp},
+    {kbUp, cmLineUp},           {Ctrl('X'), cmLineDown},  {kbDown, cmLineDown},
+    {Ctrl('R'), cmPageUp},      {kbPgUp, cmPageUp},       {Ctrl('C'), cmPageDown},
+    {kbPgDn, cmPageDown},       {kbHome, cmLineStart},    {kbEnd, cmLineEnd},
+    {kbCtrlPgUp, cmTextStart},  {kbCtrlPgDn, cmTextEnd},  {Ctrl('G'), cmDelChar},
+    {kbDel, cmDelChar},         {Ctrl('H'), cmBackSpace}, {Ctrl('T'), cmDelWord},
+    {Ctrl('Y'), cmDelLine},     {Ctrl('M'), cmNewLine},   {Ctrl('O'), cmIndentMode},
+    {Ctrl('V'), cmInsMode},     {kbIns, cmInsMode},       {Ctrl('U'), cmUndo},
+    {Ctrl('L'), cmSearchAgain}, {kbShiftIns, cmPaste},    {kbShiftDel, cmCut},
     {kbCtrlIns, cmCopy},        {kbCtrlDel, cmClear},
 };
 
 // After a prefix: the upper-case letter.
 constexpr Binding QuickKeys[] = {
-    {'A', cmReplace},   {'F', cmFind},     {'C', cmTextEnd},    {'R', cmTextStart},
-    {'D', cmLineEnd},   {'S', cmLineStart}, {'H', cmDelStart},  {'Y', cmDelEnd},
+    {'A', cmReplace}, {'F', cmFind},      {'C', cmTextEnd},  {'R', cmTextStart},
+    {'D', cmLineEnd}, {'S', cmLineStart}, {'H', cmDelStart}, {'Y', cmDelEnd},
 };
 
 constexpr Binding BlockKeys[] = {
@@ -67,8 +69,10 @@ std::uint16_t EditorKeyCommand(KeyPrefix prefix, KeyCode key) {
         return single == kbNoKey ? 0 : Lookup(SingleKeys, single);
     }
     std::uint8_t c = key & 0xFF;
-    if (c >= 1 && c <= 26) c = static_cast<std::uint8_t>('A' + c - 1);
-    else if (c >= 'a' && c <= 'z') c = static_cast<std::uint8_t>(c - 'a' + 'A');
+    if (c >= 1 && c <= 26)
+        c = static_cast<std::uint8_t>('A' + c - 1);
+    else if (c >= 'a' && c <= 'z')
+        c = static_cast<std::uint8_t>(c - 'a' + 'A');
     return prefix == KeyPrefix::CtrlQ ? Lookup(QuickKeys, c) : Lookup(BlockKeys, c);
 }
 

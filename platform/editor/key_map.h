@@ -1,9 +1,9 @@
 // The editor's key map: single keys, and the keys after the prefixes Ctrl-Q and Ctrl-K.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/keys.h"
+
+#include <cstdint>
 
 namespace platform {
 

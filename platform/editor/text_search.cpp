@@ -23,7 +23,7 @@ bool IsWholeWord(const EditBuffer& buffer, std::size_t pos, std::size_t length) 
 } // namespace
 
 std::optional<std::size_t> FindMatch(const EditBuffer& buffer, std::size_t from,
-                                    std::string_view text, std::uint16_t options) {
+                                     std::string_view text, std::uint16_t options) {
     if (text.empty() || text.size() > buffer.Size()) return std::nullopt;
     bool exact = options & efCaseSensitive;
     bool wholeWords = options & efWholeWordsOnly;

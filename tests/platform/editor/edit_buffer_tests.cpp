@@ -1,7 +1,6 @@
 #include "platform/editor/edit_buffer.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,13 +17,13 @@ std::vector<std::size_t> LineStarts(const EditBuffer& buffer) {
 TEST(EditBuffer, InsertsAndErasesOnBothSidesOfTheGap) {
     EditBuffer buffer;
     ASSERT_TRUE(buffer.Insert(0, "hello world"));
-    ASSERT_TRUE(buffer.Insert(5, ","));       // gap moves back
-    ASSERT_TRUE(buffer.Insert(0, ">> "));     // and to the front
+    ASSERT_TRUE(buffer.Insert(5, ","));   // gap moves back
+    ASSERT_TRUE(buffer.Insert(0, ">> ")); // and to the front
     ASSERT_TRUE(buffer.Insert(buffer.Size(), "!"));
     EXPECT_EQ(buffer.Text(), ">> hello, world!");
-    buffer.Erase(3, 6);                        // across where the gap was
+    buffer.Erase(3, 6); // across where the gap was
     EXPECT_EQ(buffer.Text(), ">>  world!");
-    buffer.Erase(8, 100);                      // cut at the end
+    buffer.Erase(8, 100); // cut at the end
     EXPECT_EQ(buffer.Text(), ">>  worl");
     EXPECT_EQ(buffer.Text(3, 5), " w");
 }
@@ -57,11 +56,11 @@ TEST(EditBuffer, LineBreaksAreCrLfLfOrALoneCr) {
     buffer.Assign("ab\r\ncd\nef\rgh\r\n");
     EXPECT_EQ(buffer.LineCount(), 5u);
     EXPECT_EQ(LineStarts(buffer), (std::vector<std::size_t>{0, 4, 7, 10, 14}));
-    EXPECT_EQ(buffer.LineEnd(1), 2u);  // before the CR LF
-    EXPECT_EQ(buffer.LineEnd(5), 6u);  // before the LF
-    EXPECT_EQ(buffer.LineEnd(8), 9u);  // before the CR
+    EXPECT_EQ(buffer.LineEnd(1), 2u); // before the CR LF
+    EXPECT_EQ(buffer.LineEnd(5), 6u); // before the LF
+    EXPECT_EQ(buffer.LineEnd(8), 9u); // before the CR
     EXPECT_EQ(buffer.LineEnd(14), 14u);
-    EXPECT_EQ(buffer.LineOf(3), 0u);   // the LF of a pair belongs to its line
+    EXPECT_EQ(buffer.LineOf(3), 0u); // the LF of a pair belongs to its line
     EXPECT_EQ(buffer.LineOf(13), 3u);
     EXPECT_EQ(buffer.LineOf(14), 4u);
     EXPECT_EQ(buffer.NextLineStart(4), 7u);
@@ -76,12 +75,11 @@ TEST(EditBuffer, LineIndexFollowsEditsThatJoinAndSplitPairs) {
         const char* insert;
     };
     const Case cases[] = {
-        {"ab\r\ncd", 3, 0, "x"},      // between CR and LF: two breaks
-        {"ab\rx\ncd", 3, 1, ""},      // and back to one
-        {"ab\r", 3, 0, "\n"},         // a lone CR at the end gets its LF
-        {"a\nb\nc\nd", 1, 4, ""},     // several breaks go at once
-        {"abcd", 2, 0, "1\r\n2\n3\r"},
-        {"\r\n\r\n", 0, 1, ""},
+        {"ab\r\ncd", 3, 0, "x"},  // between CR and LF: two breaks
+        {"ab\rx\ncd", 3, 1, ""},  // and back to one
+        {"ab\r", 3, 0, "\n"},     // a lone CR at the end gets its LF
+        {"a\nb\nc\nd", 1, 4, ""}, // several breaks go at once
+        {"abcd", 2, 0, "1\r\n2\n3\r"}, {"\r\n\r\n", 0, 1, ""},
     };
     for (const auto& c : cases) {
         EditBuffer edited;
@@ -112,9 +110,9 @@ TEST(EditBuffer, TabsReachTheNextMultipleOfEight) {
     EXPECT_EQ(buffer.ColumnOf(3), 10);
     EXPECT_EQ(buffer.ColumnOf(4), 16);
     EXPECT_EQ(buffer.ColumnOf(15), 8);
-    EXPECT_EQ(buffer.ColumnOf(16), 16);  // a tab at a stop spans eight columns
+    EXPECT_EQ(buffer.ColumnOf(16), 16); // a tab at a stop spans eight columns
     EXPECT_EQ(buffer.PosOfColumn(0, 0), 0u);
-    EXPECT_EQ(buffer.PosOfColumn(0, 5), 0u);  // inside the tab: before it
+    EXPECT_EQ(buffer.PosOfColumn(0, 5), 0u); // inside the tab: before it
     EXPECT_EQ(buffer.PosOfColumn(0, 9), 2u);
     EXPECT_EQ(buffer.PosOfColumn(0, 99), 5u); // beyond: the line's end
     EXPECT_EQ(buffer.MaxLineWidth(), 17);

@@ -1,9 +1,8 @@
+#include "editor_test_support.h"
+#include "platform/editor/editor_commands.h"
 #include "platform/editor/editor_core.h"
 
 #include <gtest/gtest.h>
-
-#include "editor_test_support.h"
-#include "platform/editor/editor_commands.h"
 
 namespace platform {
 namespace {
@@ -98,7 +97,7 @@ TEST_F(EditorCoreTest, TypingInsertsOrOverwritesAndReplacesTheSelection) {
     EXPECT_EQ(Marked(editor), "axy|bc\r\nd");
     editor.ExecuteCommand(cmInsMode);
     ASSERT_FALSE(editor.insertMode);
-    Type("123");  // the line break is never overwritten
+    Type("123"); // the line break is never overwritten
     EXPECT_EQ(Marked(editor), "axy123|\r\nd");
     SetMarked(editor, "a^bc|d");
     Type("Z");
@@ -109,7 +108,7 @@ TEST_F(EditorCoreTest, ShiftOrAStartedSelectionExtendsMovements) {
     EXPECT_EQ(Run("|abc", cmCharRight, true), "^a|bc");
     editor.ExecuteCommand(cmLineEnd, true);
     EXPECT_EQ(Marked(editor), "^abc|");
-    editor.ExecuteCommand(cmCharLeft);  // without Shift the selection goes
+    editor.ExecuteCommand(cmCharLeft); // without Shift the selection goes
     EXPECT_EQ(Marked(editor), "ab|c");
 
     SetMarked(editor, "ab|c\r\ndef");
@@ -126,11 +125,10 @@ TEST_F(EditorCoreTest, ShiftOrAStartedSelectionExtendsMovements) {
 
 TEST_F(EditorCoreTest, UndoTakesBackEveryStepInTurn) {
     SetMarked(editor, "one|\r\ntwo");
-    Type("XY");                        // a run of typing is one step
+    Type("XY"); // a run of typing is one step
     editor.ExecuteCommand(cmNewLine);
     editor.ExecuteCommand(cmDelLine);
-    const char* states[] = {"oneXY\r\n|two", "oneXY\r\n|\r\ntwo", "oneXY|\r\ntwo",
-                            "one|\r\ntwo"};
+    const char* states[] = {"oneXY\r\n|two", "oneXY\r\n|\r\ntwo", "oneXY|\r\ntwo", "one|\r\ntwo"};
     EXPECT_EQ(Marked(editor), states[0]);
     for (int i = 1; i < 4; ++i) {
         ASSERT_TRUE(editor.CanUndo());
@@ -167,14 +165,14 @@ TEST_F(EditorCoreTest, PagesMoveTheCursorAndTheViewTogether) {
     EXPECT_EQ(editor.CursorLine(), 4u);
     EXPECT_EQ(editor.Delta(), (Point{0, 4}));
     editor.ExecuteCommand(cmTextEnd);
-    EXPECT_EQ(editor.Delta(), (Point{0, 16}));  // the last line at the bottom
+    EXPECT_EQ(editor.Delta(), (Point{0, 16})); // the last line at the bottom
     editor.ExecuteCommand(cmPageUp);
     EXPECT_EQ(editor.CursorLine(), 16u);
     EXPECT_EQ(editor.Delta(), (Point{0, 12}));
     editor.MoveCursor(editor.Buffer().PosOfLine(3) + 7, false);
     EXPECT_EQ(editor.Delta(), (Point{0, 3}));
     SetMarked(editor, "0123456789abcdef|");
-    EXPECT_EQ(editor.Delta(), (Point{7, 0}));  // the cursor on the last column
+    EXPECT_EQ(editor.Delta(), (Point{7, 0})); // the cursor on the last column
 }
 
 class ClipboardTest : public EditorCoreTest {
@@ -199,7 +197,7 @@ TEST_F(ClipboardTest, CopyCutPasteAndClearGoThroughTheClipboard) {
     editor.ExecuteCommand(cmCharRight, true);
     editor.ExecuteCommand(cmCut);
     EXPECT_EQ(Marked(editor), "|yz");
-    EXPECT_EQ(Marked(clip), "^x|");  // in place of the clipboard's selection
+    EXPECT_EQ(Marked(clip), "^x|"); // in place of the clipboard's selection
     editor.ExecuteCommand(cmTextEnd);
     editor.ExecuteCommand(cmPaste);
     EXPECT_EQ(Marked(editor), "yzx|");
@@ -223,6 +221,22 @@ TEST_F(ClipboardTest, CutKeepsTheTextWhenTheClipboardIsFull) {
     editor.ExecuteCommand(cmCut);
     EXPECT_EQ(Marked(editor), "^ab|c");
     EXPECT_EQ(log.Codes(), std::vector<std::uint16_t>{edOutOfMemory});
+}
+
+TEST_F(ClipboardTest, APasteThatDoesNotFitKeepsTheSelection) {
+    clip.SetText("0123456789");
+    clip.SetSelection(0, 10);
+    std::string text(EditBuffer::MaxSize - 5, 'x');
+    editor.SetText(text);
+    editor.SetSelection(0, 4);
+    editor.ExecuteCommand(cmPaste);
+    EXPECT_EQ(editor.Buffer().Size(), text.size());
+    EXPECT_EQ(editor.SelEnd() - editor.SelStart(), 4u);
+    EXPECT_FALSE(editor.modified);
+    EXPECT_EQ(log.Codes(), std::vector<std::uint16_t>{edOutOfMemory});
+    editor.SetSelection(0, 5);
+    editor.ExecuteCommand(cmPaste); // fits exactly
+    EXPECT_EQ(editor.Buffer().Size(), EditBuffer::MaxSize);
 }
 
 TEST_F(EditorCoreTest, InsertingBeyondTheLimitIsReportedAndChangesNothing) {
@@ -256,9 +270,9 @@ TEST_F(SearchTest, FindHonoursCaseAndWholeWords) {
     // Umlauts fold too: Ä finds ä.
     log.find = {"\x8E", 0};
     EXPECT_EQ(Run("|a\x84", cmFind), "a^\x84|");
-    EXPECT_EQ(log.Codes(), (std::vector<std::uint16_t>{edFind, edFind, edFind, edFind,
-                                                       edSearchFailed, edFind, edSearchFailed,
-                                                       edFind}));
+    EXPECT_EQ(log.Codes(),
+              (std::vector<std::uint16_t>{edFind, edFind, edFind, edFind, edSearchFailed, edFind,
+                                          edSearchFailed, edFind}));
 }
 
 TEST_F(SearchTest, SearchAgainGoesOnAndTheLastTextIsOfferedAgain) {
@@ -271,7 +285,7 @@ TEST_F(SearchTest, SearchAgainGoesOnAndTheLastTextIsOfferedAgain) {
     EXPECT_EQ(log.Codes(), (std::vector<std::uint16_t>{edFind, edSearchFailed}));
     EXPECT_EQ(Marked(editor), "ab ab ^ab|");
     editor.ExecuteCommand(cmFind);
-    EXPECT_EQ(log.asked[2].text, "ab");  // offered again
+    EXPECT_EQ(log.asked[2].text, "ab"); // offered again
     EXPECT_EQ(EditorFlags, efPromptOnReplace | efBackupFiles);
 }
 
@@ -288,9 +302,9 @@ TEST_F(SearchTest, ReplaceAsksBeforeEachReplacement) {
     log.replace = {"a", "XY", efPromptOnReplace | efReplaceAll};
     log.answers = {cmOK, cmYes, cmNo, cmCancel};
     EXPECT_EQ(Run("|a.a.a.a", cmReplace), "XY.a.^a|.a");
-    EXPECT_EQ(log.Codes(), (std::vector<std::uint16_t>{edReplace, edReplacePrompt,
-                                                       edReplacePrompt, edReplacePrompt}));
-    EXPECT_EQ(log.asked[1].where, (Point{1, 0}));  // the cursor, behind the match
+    EXPECT_EQ(log.Codes(), (std::vector<std::uint16_t>{edReplace, edReplacePrompt, edReplacePrompt,
+                                                       edReplacePrompt}));
+    EXPECT_EQ(log.asked[1].where, (Point{1, 0})); // the cursor, behind the match
     EXPECT_EQ(log.asked[2].where, (Point{4, 0}));
     editor.ExecuteCommand(cmUndo);
     EXPECT_EQ(Marked(editor), "|a.a.a.a");
@@ -303,7 +317,7 @@ TEST_F(SearchTest, ReplaceAllWithoutPromptAndReplaceOnce) {
     EXPECT_EQ(ReplaceText, "abab");
     log.replace = {"ab", "", 0};
     EXPECT_EQ(Run("x|ab ab", cmReplace), "x| ab");
-    editor.ExecuteCommand(cmSearchAgain);  // repeats the replacement
+    editor.ExecuteCommand(cmSearchAgain); // repeats the replacement
     EXPECT_EQ(Marked(editor), "x |");
     EXPECT_EQ(EditorFlags & 0x000F, 0);
     EXPECT_EQ(EditorFlags & efBackupFiles, efBackupFiles);

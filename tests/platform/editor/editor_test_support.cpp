@@ -9,9 +9,12 @@ void SetMarked(EditorCore& editor, const std::string& marked) {
     std::size_t cursor = 0;
     std::size_t anchor = std::string::npos;
     for (char c : marked) {
-        if (c == '|') cursor = text.size();
-        else if (c == '^') anchor = text.size();
-        else text.push_back(c);
+        if (c == '|')
+            cursor = text.size();
+        else if (c == '^')
+            anchor = text.size();
+        else
+            text.push_back(c);
     }
     editor.SetText(text);
     editor.SetSelection(anchor == std::string::npos ? cursor : anchor, cursor);
@@ -39,7 +42,8 @@ MessageLog::MessageLog() {
     Clipboard = nullptr;
     EditorMessageHandler = [this](std::uint16_t code, void* info) -> std::uint16_t {
         Question question{code, {}, {}};
-        if (code >= edReadError && code <= edSaveModify) question.text = *static_cast<std::string*>(info);
+        if (code >= edReadError && code <= edSaveModify)
+            question.text = *static_cast<std::string*>(info);
         if (code == edReplacePrompt) question.where = *static_cast<Point*>(info);
         if (code == edFind) {
             question.text = static_cast<FindData*>(info)->find;
@@ -62,7 +66,9 @@ MessageLog::MessageLog() {
     };
 }
 
-MessageLog::~MessageLog() { EditorMessageHandler = nullptr; }
+MessageLog::~MessageLog() {
+    EditorMessageHandler = nullptr;
+}
 
 std::vector<std::uint16_t> MessageLog::Codes() const {
     std::vector<std::uint16_t> codes;

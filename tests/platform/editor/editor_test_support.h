@@ -1,13 +1,13 @@
 // Editors written as text with marks, and a message callback that records and answers.
 #pragma once
 
+#include "platform/editor/editor_core.h"
+#include "platform/editor/editor_shared.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
-
-#include "platform/editor/editor_core.h"
-#include "platform/editor/editor_shared.h"
 
 namespace platform::testing {
 

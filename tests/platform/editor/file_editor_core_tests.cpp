@@ -1,14 +1,12 @@
+#include "editor_test_support.h"
+#include "platform/core/commands.h"
 #include "platform/editor/file_editor_core.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <unistd.h>
-
-#include "editor_test_support.h"
-#include "platform/core/commands.h"
 
 namespace platform {
 namespace {
@@ -142,7 +140,6 @@ TEST_F(FileEditorCoreTest, FailedSavesAreReportedAndTheTextStaysModified) {
 }
 
 TEST_F(FileEditorCoreTest, AReadOnlyFileIsNeitherWrittenNorMovedAside) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
     WriteFile("RO.PIC", "old");
     fs::permissions(PathOf("RO.PIC"), fs::perms::owner_read);
     editor.Load(PathOf("RO.PIC"));
@@ -157,7 +154,7 @@ TEST_F(FileEditorCoreTest, SaveAsAsksForTheNameAndTakesIt) {
     editor.Load("");
     Edit(editor, 'x');
     log.answers = {cmCancel};
-    EXPECT_FALSE(editor.Save());  // untitled: asks for a name
+    EXPECT_FALSE(editor.Save()); // untitled: asks for a name
     EXPECT_EQ(editor.FileName(), "");
     log.saveAsName = PathOf("NAMED.PIC");
     EXPECT_TRUE(editor.ExecuteCommand(cmSave));
@@ -167,7 +164,7 @@ TEST_F(FileEditorCoreTest, SaveAsAsksForTheNameAndTakesIt) {
     EXPECT_TRUE(editor.ExecuteCommand(cmSaveAs));
     EXPECT_EQ(ReadFile("OTHER.PIC"), "x");
     EXPECT_EQ(log.Codes(), (std::vector<std::uint16_t>{edSaveAs, edSaveAs, edSaveAs}));
-    EXPECT_EQ(log.asked[2].text, PathOf("NAMED.PIC"));  // offered the current name
+    EXPECT_EQ(log.asked[2].text, PathOf("NAMED.PIC")); // offered the current name
 }
 
 TEST_F(FileEditorCoreTest, TheCloseQuestion) {
@@ -180,7 +177,7 @@ TEST_F(FileEditorCoreTest, TheCloseQuestion) {
     for (const auto& c : cases) {
         WriteFile("Q.PIC", "q");
         editor.Load(PathOf("Q.PIC"));
-        EXPECT_TRUE(editor.CanClose());  // unmodified: no question
+        EXPECT_TRUE(editor.CanClose()); // unmodified: no question
         Edit(editor, '!');
         log.asked.clear();
         log.answers = {c.answer};

@@ -1,20 +1,18 @@
-#include "platform/editor/file_editor.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "editor_test_support.h"
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "platform/editor/edit_window.h"
 #include "platform/editor/editor_commands.h"
+#include "platform/editor/file_editor.h"
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
 #include "platform/views/scroll_bar.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -85,7 +83,7 @@ TEST_F(EditorViewTest, DrawsTabsTheSelectionAndTheCursor) {
     Editor().showBlanks = true;
     app.Redraw();
     EXPECT_EQ(screen.CharAt(5, 2), FileEditor::BlankDot);
-    EXPECT_EQ(screen.CharAt(2, 1), ' ');  // a tab is no blank
+    EXPECT_EQ(screen.CharAt(2, 1), ' '); // a tab is no blank
 }
 
 TEST_F(EditorViewTest, DrawsFromTheFirstShownColumnAndLine) {
@@ -94,7 +92,7 @@ TEST_F(EditorViewTest, DrawsFromTheFirstShownColumnAndLine) {
     for (int i = 0; i < 30; ++i)
         text += std::string(2 * i, '-') + std::to_string(i) + "\r\n";
     Editor().SetText(text);
-    Keys({kbCtrlPgDn});  // the empty last line, at the bottom
+    Keys({kbCtrlPgDn}); // the empty last line, at the bottom
     Keys({kbUp, kbEnd});
     app.Redraw();
     EXPECT_EQ(Editor().Delta(), (Point{23, 21}));
@@ -130,8 +128,7 @@ TEST_F(EditorViewTest, KeysReachTheEditorThroughTheMapAndThePrefixes) {
         {"ab|cd", {Event::Key(ctrlQ), Event::Key(Typed('y'))}, "ab|"},
         // An unknown key after a prefix is eaten, the next one counts again.
         {"ab|cd", {Event::Key(ctrlK), Event::Key(Typed('x')), Event::Key(Typed('y'))}, "aby|cd"},
-        {"ab|cd", {Event::Key(kbRight, kbLeftShift), Event::Key(kbRight, kbRightShift)},
-         "ab^cd|"},
+        {"ab|cd", {Event::Key(kbRight, kbLeftShift), Event::Key(kbRight, kbRightShift)}, "ab^cd|"},
         {"ab|cd", {Event::Key(ctrlK), Event::Key(Typed('b')), Event::Key(kbEnd)}, "ab^cd|"},
         {"a^bc|d", {Event::Key(ctrlK), Event::Key(CtrlLetterKey('H'))}, "abc|d"},
         {"ab|cd", {Event::Key(kbEnter), Event::Key(kbBack), Event::Key(kbDel)}, "ab|d"},
@@ -154,7 +151,7 @@ TEST_F(EditorViewTest, MouseClickPlacesTheCursorAndDragSelects) {
     Send(Event::Mouse(evMouseDown, {4, 2}));
     EXPECT_EQ(Marked(Editor()), "first line\r\nsec|ond\r\nthird line");
     input.Add(Event::Mouse(evMouseUp, {30, 1}));
-    Send(Event::Mouse(evMouseDown, {30, 1}));  // beyond the end: the line's end
+    Send(Event::Mouse(evMouseDown, {30, 1})); // beyond the end: the line's end
     EXPECT_EQ(Marked(Editor()), "first line|\r\nsecond\r\nthird line");
     input.Add(Event::Mouse(evMouseMove, {5, 2}));
     input.Add(Event::Mouse(evMouseMove, {7, 3}));
@@ -202,8 +199,9 @@ TEST_F(EditorViewTest, TheFocusedEditorEnablesItsCommands) {
     clipWindow.Hide();
     Open();
     using V = std::vector<bool>;
-    const std::initializer_list<std::uint16_t> all = {
-        cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain};
+    const std::initializer_list<std::uint16_t> all = {cmCut,     cmCopy,       cmPaste,  cmUndo,
+                                                      cmClear,   cmSave,       cmSaveAs, cmFind,
+                                                      cmReplace, cmSearchAgain};
     EXPECT_EQ(enabled(all), (V{false, false, false, false, false, true, true, true, true, true}));
     Type("abc");
     Keys({kbHome});
@@ -211,7 +209,7 @@ TEST_F(EditorViewTest, TheFocusedEditorEnablesItsCommands) {
     EXPECT_EQ(enabled(all), (V{true, true, false, true, true, true, true, true, true, true}));
     Keys({kbCtrlIns});
     EXPECT_TRUE(CommandEnabled(cmPaste));
-    Keys({kbEnd});  // the selection goes, the clipboard's stays
+    Keys({kbEnd}); // the selection goes, the clipboard's stays
     EXPECT_EQ(enabled({cmCut, cmCopy, cmPaste, cmClear}), (V{false, false, true, false}));
     Send(Event::Command(cmUndo));
     EXPECT_FALSE(CommandEnabled(cmUndo));
@@ -220,7 +218,7 @@ TEST_F(EditorViewTest, TheFocusedEditorEnablesItsCommands) {
     clipWindow.Show();
     clipWindow.Focus();
     EXPECT_EQ(enabled({cmCut, cmCopy, cmPaste, cmClear}), (V{false, false, false, true}));
-    clipWindow.Close();  // only hides
+    clipWindow.Close(); // only hides
     EXPECT_TRUE(app.GetDesktop()->Contains(&clipWindow));
     EXPECT_FALSE(clipWindow.IsVisible());
 
