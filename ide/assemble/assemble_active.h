@@ -1,10 +1,10 @@
 // F9 and Alt-P: assembling the active source into its HEX file or its listing.
 #pragma once
 
+#include "ide/app/ide_application.h"
+
 #include <cstdint>
 #include <string>
-
-#include "ide/app/ide_application.h"
 
 namespace ide {
 

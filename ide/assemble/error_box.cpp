@@ -1,9 +1,9 @@
 #include "ide/assemble/error_box.h"
 
-#include <string>
-
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"
+
+#include <string>
 
 namespace ide {
 

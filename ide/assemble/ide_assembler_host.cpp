@@ -1,12 +1,12 @@
 #include "ide/assemble/ide_assembler_host.h"
 
-#include <cstdint>
-
 #include "asmcore/assembler.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/include_stack.h"
 #include "ide/assemble/directory_entry.h"
+
+#include <cstdint>
 
 namespace ide {
 

@@ -1,12 +1,12 @@
 // Alt-F8: the external device programmer.
 #pragma once
 
+#include "common/file_name.h"
+#include "ide/app/ide_application.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "common/file_name.h"
-#include "ide/app/ide_application.h"
 
 namespace ide {
 

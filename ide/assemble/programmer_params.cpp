@@ -1,7 +1,7 @@
-#include <cctype>
-
 #include "ide/assemble/programmer.h"
 #include "platform/terminal/child_program.h"
+
+#include <cctype>
 
 namespace ide {
 
@@ -17,10 +17,17 @@ std::string ExpandWord(std::string_view word, const common::FileNameParts& name)
         }
         if (++i == word.size()) break;
         switch (std::toupper(static_cast<unsigned char>(word[i]))) {
-        case 'P': result += name.Directory; break;
-        case 'F': result += name.BaseName; break;
-        case 'E': result += name.Extension; break;
-        default: break;
+        case 'P':
+            result += name.Directory;
+            break;
+        case 'F':
+            result += name.BaseName;
+            break;
+        case 'E':
+            result += name.Extension;
+            break;
+        default:
+            break;
         }
     }
     return result;

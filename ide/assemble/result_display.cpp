@@ -1,11 +1,11 @@
 #include "ide/assemble/result_display.h"
 
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "ide/app/ide_commands.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"
+
+#include <string>
 
 namespace ide {
 
@@ -35,12 +35,16 @@ void ResultDisplayStep(IdeApplication& app) {
         app.ResultState = 0;
         ShowCentred(asmcore::ErrorText, platform::mfError);
         break;
-    case -1: app.ResultState = -2; break;
+    case -1:
+        app.ResultState = -2;
+        break;
     case -2:
         app.ResultState = 0;
         ShowCentred("Success !!", platform::mfInformation);
         break;
-    default: app.ResultState = 0; break;
+    default:
+        app.ResultState = 0;
+        break;
     }
 }
 

@@ -1,11 +1,11 @@
 #include "ide/assemble/run_child.h"
 
-#include <cstdio>
-
 #include "common/cp437.h"
 #include "ide/assemble/directory_entry.h"
 #include "ide/assemble/error_box.h"
 #include "platform/terminal/child_program.h"
+
+#include <cstdio>
 
 namespace ide {
 

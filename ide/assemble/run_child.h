@@ -1,12 +1,12 @@
 // A child program run with the terminal handed over to it.
 #pragma once
 
+#include "ide/app/ide_application.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "ide/app/ide_application.h"
 
 namespace ide {
 

@@ -1,8 +1,8 @@
 #include "ide/options/dos_shell.h"
 
-#include <cstdlib>
-
 #include "ide/assemble/run_child.h"
+
+#include <cstdlib>
 
 namespace ide {
 

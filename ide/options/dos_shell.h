@@ -1,9 +1,9 @@
 // The DOS shell: the command interpreter as a child program.
 #pragma once
 
-#include <string>
-
 #include "ide/app/ide_application.h"
+
+#include <string>
 
 namespace ide {
 

@@ -1,14 +1,14 @@
 #include "ide/options/edit_options.h"
 
-#include <cstddef>
-#include <string>
-
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "platform/dialogs/static_text.h"
+
+#include <cstddef>
+#include <string>
 
 namespace ide {
 

@@ -1,9 +1,9 @@
 // The options dialog: the five text settings, stored when confirmed.
 #pragma once
 
-#include <memory>
-
 #include "ide/app/ide_application.h"
+
+#include <memory>
 
 namespace platform {
 class Dialog;

@@ -30,7 +30,8 @@ void SetScreenModeCommand(IdeApplication& app, std::uint16_t command) {
         app.SetMouseDeltas(settings.MouseDeltaX, settings.MouseDeltaY);
         app.SetScreenMode(static_cast<std::uint16_t>(settings.SpecialMode));
         break;
-    default: return;
+    default:
+        return;
     }
     app.Redraw();
 }

@@ -1,9 +1,9 @@
 // F7, Alt-F7 and Shift-F7: the three screen modes.
 #pragma once
 
-#include <cstdint>
-
 #include "ide/app/ide_application.h"
+
+#include <cstdint>
 
 namespace ide {
 

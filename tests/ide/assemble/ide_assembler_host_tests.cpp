@@ -1,13 +1,12 @@
 // The IDE's assembler host on sources in a temporary directory.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "ide/assemble/ide_assembler_host.h"
 #include "tests/support/run_program.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -75,13 +74,13 @@ TEST_P(ObjectFileTest, WritesTelmursHexFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     TelmurFixtures, ObjectFileTest,
-    testing::Values(
-        ObjectCase{"ok", "ok", "ok.HEX", "ok/ok.HEX", RunResult::Success},
-        ObjectCase{"include", "inc", "inc.HEX", "include/inc.HEX", RunResult::Success},
-        ObjectCase{"deep", "deep7", "deep7.HEX", "deep7/deep7.HEX", RunResult::Success},
-        ObjectCase{"pass2", "late.PIC", "late.HEX", "pass2/late.HEX", RunResult::SourceError},
-        ObjectCase{"names", "dir/with.dot/name", "dir/with.dot/name.HEX",
-                   "dir/dir/with.dot/name.HEX", RunResult::Success}));
+    testing::Values(ObjectCase{"ok", "ok", "ok.HEX", "ok/ok.HEX", RunResult::Success},
+                    ObjectCase{"include", "inc", "inc.HEX", "include/inc.HEX", RunResult::Success},
+                    ObjectCase{"deep", "deep7", "deep7.HEX", "deep7/deep7.HEX", RunResult::Success},
+                    ObjectCase{"pass2", "late.PIC", "late.HEX", "pass2/late.HEX",
+                               RunResult::SourceError},
+                    ObjectCase{"names", "dir/with.dot/name", "dir/with.dot/name.HEX",
+                               "dir/dir/with.dot/name.HEX", RunResult::Success}));
 
 TEST_F(HostTest, Pass1ErrorWritesNoObjectFileAndLeavesThePosition) {
     WriteFileBytes("bad.PIC", "        NOP\r\n        NOP\r\n  BOGUS\r\n");
@@ -187,9 +186,9 @@ TEST_P(IncludeErrorTest, EndsThePassOnTheIncludeLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Includes, IncludeErrorTest,
-    testing::Values(
-        IncludeErrorCase{"  NOP\r\n  INCLUDE DEFS.INC\r\n", "kann Datei \"DEFS.INC\" nicht finden", 2},
-        IncludeErrorCase{"  INCLUDE\r\n", "kann Datei \"\" nicht finden", 1}));
+    testing::Values(IncludeErrorCase{"  NOP\r\n  INCLUDE DEFS.INC\r\n",
+                                     "kann Datei \"DEFS.INC\" nicht finden", 2},
+                    IncludeErrorCase{"  INCLUDE\r\n", "kann Datei \"\" nicht finden", 1}));
 
 TEST_F(HostTest, AnEighthNestedIncludeIsRefused) {
     CopyTelmurSources("deep");

@@ -1,10 +1,9 @@
 // The programmer's arguments from the template.
-#include <gtest/gtest.h>
+#include "ide/assemble/programmer.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "ide/assemble/programmer.h"
 
 namespace {
 
@@ -35,10 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParamsCase{"-f %f%e -d %p", Main, {"-f", "MAIN.PIC", "-d", "D:\\PROJ\\"}},
         ParamsCase{"100%%", Work, {"100"}},
         // Unknown letters and a trailing "%" give nothing; a word left empty is no argument.
-        ParamsCase{"a%xb %x c%", Work, {"ab", "c"}},
-        ParamsCase{"-d %p", {"", "PROG", ""}, {"-d"}},
-        ParamsCase{"  -w   %f  ", Work, {"-w", "PROG"}},
-        ParamsCase{"", Work, {}},
+        ParamsCase{"a%xb %x c%", Work, {"ab", "c"}}, ParamsCase{"-d %p", {"", "PROG", ""}, {"-d"}},
+        ParamsCase{"  -w   %f  ", Work, {"-w", "PROG"}}, ParamsCase{"", Work, {}},
         // A name with blanks stays one argument.
         ParamsCase{"%p%f.HEX", Spaced, {"/home/a b/long project dir/my prog.HEX"}}));
 
