@@ -11,9 +11,6 @@ public:
 
     // line and column count from 0; they are shown counted from 1.
     void SetValue(int line, int column, bool modified);
-    int Line() const { return line_; }
-    int Column() const { return column_; }
-    bool Modified() const { return modified_; }
 
     void Draw(DrawContext& context) override;
 
