@@ -1,6 +1,6 @@
 #include "hot_key.h"
 
-#include "platform/editor/char_class.h"
+#include "platform/core/char_class.h"
 
 namespace platform {
 
