@@ -1,6 +1,6 @@
 #include "editor_core.h"
 
-#include "char_class.h"
+#include "platform/core/char_class.h"
 #include "editor_commands.h"
 #include "editor_shared.h"
 #include "text_search.h"

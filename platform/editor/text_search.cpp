@@ -1,6 +1,6 @@
 #include "text_search.h"
 
-#include "char_class.h"
+#include "platform/core/char_class.h"
 #include "editor_shared.h"
 
 namespace platform {
