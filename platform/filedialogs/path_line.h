@@ -1,0 +1,23 @@
+// One line of text about a path; a text too long for it shows its end, where the names are.
+#pragma once
+
+#include <string>
+
+#include "platform/core/view.h"
+
+namespace platform {
+
+class PathLine : public View {
+public:
+    PathLine(const Rect& bounds, std::string text = {});
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+
+    void Draw(DrawContext& context) override;
+
+private:
+    std::string text_;
+};
+
+} // namespace platform
