@@ -1,5 +1,6 @@
 #include "dos_text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace common {
@@ -48,14 +49,20 @@ bool DosTextReader::AtEnd() {
 
 bool DosTextReader::ReadLine(std::string& line) {
     line.clear();
-    for (int c = Peek(); c != EOF && c != CtrlZ; c = Peek()) {
+    while (Peek() != EOF) {
+        const char* begin = buffer_.data() + position_;
+        const char* end = buffer_.data() + filled_;
+        const char* stop = begin;
+        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != CtrlZ) ++stop;
+        std::size_t length = static_cast<std::size_t>(stop - begin);
+        line.append(begin, std::min(length, MaxLineLength - line.size()));
+        position_ += length;
+        if (stop == end) continue; // the line goes on in the next piece of the file
+        if (*stop == CtrlZ) break;
+        bool carriageReturn = *stop == '\r';
         Take();
-        if (c == '\n') break;
-        if (c == '\r') {
-            if (Peek() == '\n') Take();
-            break;
-        }
-        if (line.size() < MaxLineLength) line += static_cast<char>(c);
+        if (carriageReturn && Peek() == '\n') Take();
+        break;
     }
     return error_ == 0;
 }

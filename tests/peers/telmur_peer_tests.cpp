@@ -255,8 +255,9 @@ TEST_P(ExampleInGpsim, LeavesTheRegistersItIsMeantTo) {
     for (const auto& check : c.Checks) script += check.Query + "\n";
     script += "quit\n";
     WriteFileBytes(work / "run.stc", script);
-    // gpsim without a program to run never stops, whatever the break says.
-    auto run = RunProgram("/usr/bin/timeout", {"120", gpsim, "-i", "-p", "p16c71", "-c", "run.stc",
+    // gpsim without a program to run never stops, whatever the break says; one that ignores
+    // the TERM signal is killed ten seconds later.
+    auto run = RunProgram("/usr/bin/timeout", {"-k", "10", "120", gpsim, "-i", "-p", "p16c71", "-c", "run.stc",
                                                c.Program + ".HEX"},
                           work);
     ASSERT_EQ(run.Status, 0) << run.Stdout << run.Stderr;
