@@ -67,7 +67,8 @@ using Step = std::variant<Event, Idle, std::function<void()>>;
 
 class ProbeInput : public InputSource {
 public:
-    void Add(Step step) { steps_.push_back(std::move(step)); }
+    // Built in place: moving a whole step trips a false uninitialised-use warning of g++ 12.
+    template <class T> void Add(T&& step) { steps_.emplace_back(std::forward<T>(step)); }
 
     bool Poll(Event& event, int) override {
         while (next_ < steps_.size()) {
