@@ -1,5 +1,6 @@
 #include "ide/options/edit_options.h"
 
+#include "ide/editor/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog.h"
@@ -62,7 +63,7 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog() {
 
 void EditOptions(IdeApplication& app) {
     platform::DataRecord record = ToRecord(Settings());
-    if (app.ExecuteDialog(BuildOptionsDialog(), &record) != platform::cmOK) return;
+    if (RunDialog(app, BuildOptionsDialog(), &record) != platform::cmOK) return;
     StoreIdeSettings(Settings(), FromRecord(record));
 }
 

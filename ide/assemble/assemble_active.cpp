@@ -1,0 +1,56 @@
+#include "ide/assemble/assemble_active.h"
+
+#include "asmcore/assembler.h"
+#include "ide/app/ide_commands.h"
+#include "ide/assemble/error_box.h"
+#include "ide/assemble/ide_assembler_host.h"
+#include "ide/assemble/listing_dialog.h"
+#include "platform/core/command_set.h"
+
+namespace ide {
+
+namespace {
+
+void ShowFileFailure(const AssemblyOutcome& outcome) {
+    switch (outcome.Failure) {
+    case FileFailureKind::Read:
+        ShowReadError(outcome.FileName);
+        break;
+    case FileFailureKind::Create:
+        ShowCreateError(outcome.FileName);
+        break;
+    case FileFailureKind::Write:
+        ShowWriteError(outcome.FileName);
+        break;
+    }
+}
+
+} // namespace
+
+void AssembleActive(IdeApplication& app, std::uint16_t command, const std::string& sourceName) {
+    if (sourceName.empty()) return;
+    AssemblyOutcome outcome =
+        AssembleSource(sourceName, command == cmIdePrintList,
+                       [&app](std::string& name) { return ChooseListingName(app, name); });
+    switch (outcome.Result) {
+    case RunResult::Success:
+        app.ResultState = -1;
+        platform::EnableCommand(cmIdeRunProgrammer);
+        break;
+    case RunResult::SourceError:
+        app.ErrorLine = static_cast<std::int16_t>(asmcore::LineNumber - 1);
+        app.ErrorColumn = asmcore::LineColumn;
+        app.ResultState = 1;
+        break;
+    case RunResult::SourceNotFound:
+        ShowCentredError({"kann Datei", outcome.FileName, "nicht finden!"});
+        break;
+    case RunResult::FileFailure:
+        ShowFileFailure(outcome);
+        break;
+    case RunResult::Cancelled:
+        break;
+    }
+}
+
+} // namespace ide
