@@ -61,8 +61,6 @@ bool IsPlain(std::string_view value) {
 }
 
 void WriteConfigFile(std::string_view bytes) {
-    std::remove("ZORBIN.BAK");
-    std::remove("ZORBIN.$$$");
     std::FILE* file = std::fopen("ZORBIN.CFG", "wb");
     if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
         std::fclose(file) != 0)

@@ -15,6 +15,9 @@ class InTempDirectory {
 public:
     InTempDirectory() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
         if (previous_ < 0 || chdir(Directory().c_str()) != 0) std::abort();
+        // Every input starts from an empty directory.
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(entry.path());
     }
     ~InTempDirectory() {
         if (fchdir(previous_) != 0) std::abort();
