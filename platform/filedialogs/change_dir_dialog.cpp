@@ -1,7 +1,5 @@
 #include "platform/filedialogs/change_dir_dialog.h"
 
-#include <system_error>
-
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog_commands.h"
@@ -9,6 +7,8 @@
 #include "platform/dialogs/label.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/filedialogs/name_resolution.h"
+
+#include <system_error>
 
 namespace platform {
 

@@ -3,12 +3,12 @@
 // process's current directory.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/filedialogs/file_list.h"
+
+#include <cstdint>
+#include <filesystem>
 
 namespace platform {
 

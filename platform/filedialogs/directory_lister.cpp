@@ -1,9 +1,9 @@
 #include "platform/filedialogs/directory_lister.h"
 
+#include "platform/filedialogs/name_match.h"
+
 #include <algorithm>
 #include <system_error>
-
-#include "platform/filedialogs/name_match.h"
 
 namespace platform {
 
@@ -12,18 +12,19 @@ namespace fs = std::filesystem;
 namespace {
 
 void SortNames(std::vector<DirectoryEntry>& entries) {
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return LessIgnoringCase(a.name, b.name);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return LessIgnoringCase(a.name, b.name); });
 }
 
 // The visible subdirectories and, given a wildcard, the matching files, each part sorted.
-std::vector<DirectoryEntry> ReadEntries(const fs::path& directory, const std::string_view* wildcard) {
+std::vector<DirectoryEntry> ReadEntries(const fs::path& directory,
+                                        const std::string_view* wildcard) {
     std::vector<DirectoryEntry> dirs;
     std::vector<DirectoryEntry> files;
     bool dotFiles = wildcard != nullptr && !wildcard->empty() && wildcard->front() == '.';
     std::error_code error;
-    for (fs::directory_iterator it(directory, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::directory_iterator it(directory, fs::directory_options::skip_permission_denied, error),
+         end;
          !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
         std::error_code statError;

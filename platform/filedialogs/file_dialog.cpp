@@ -31,9 +31,9 @@ FileDialog::FileDialog(std::string wildcard, std::string title, std::string inpu
     options |= ofCentered;
     name_ = Insert(std::make_unique<InputLine>(NameBounds, FileNameLimit));
     int labelEnd = NameBounds.a.x + TildeTextWidth(inputLabel) + 1;
-    Insert(std::make_unique<Label>(Rect(NameBounds.a.x - 1, NameBounds.a.y - 1, labelEnd,
-                                        NameBounds.a.y),
-                                   std::move(inputLabel), name_));
+    Insert(std::make_unique<Label>(
+        Rect(NameBounds.a.x - 1, NameBounds.a.y - 1, labelEnd, NameBounds.a.y),
+        std::move(inputLabel), name_));
     Insert(std::make_unique<History>(NameHistoryBounds, name_, historyNumber));
     auto* bar = Insert(std::make_unique<ScrollBar>(ListBarBounds));
     files_ = Insert(std::make_unique<FileList>(ListBounds, bar));
@@ -64,7 +64,9 @@ NameResolution FileDialog::ShowName(const std::string& name) {
         ShowDirectory(found.directory, wildcard_);
         name_->SetText(found.fileName);
         break;
-    case NameResolution::Kind::InvalidDirectory: name_->SetText(name); break;
+    case NameResolution::Kind::InvalidDirectory:
+        name_->SetText(name);
+        break;
     }
     return found;
 }

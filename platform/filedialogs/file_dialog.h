@@ -4,15 +4,15 @@
 // file's full name.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <string>
-
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/filedialogs/file_list.h"
 #include "platform/filedialogs/name_resolution.h"
 #include "platform/filedialogs/path_line.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace platform {
 

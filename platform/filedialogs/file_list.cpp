@@ -4,8 +4,7 @@ namespace platform {
 
 namespace {
 
-template <class Entry>
-const Entry* EntryAt(const std::vector<Entry>& entries, int item) {
+template <class Entry> const Entry* EntryAt(const std::vector<Entry>& entries, int item) {
     return item >= 0 && item < static_cast<int>(entries.size()) ? &entries[item] : nullptr;
 }
 

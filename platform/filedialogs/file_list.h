@@ -1,10 +1,10 @@
 // The file dialog's list: subdirectories (shown with a '/' after the name) and files.
 #pragma once
 
-#include <vector>
-
 #include "platform/dialogs/list_viewer.h"
 #include "platform/filedialogs/directory_lister.h"
+
+#include <vector>
 
 namespace platform {
 

@@ -1,8 +1,8 @@
 #include "platform/filedialogs/name_resolution.h"
 
-#include <system_error>
-
 #include "platform/filedialogs/name_match.h"
+
+#include <system_error>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 // One line of text about a path; a text too long for it shows its end, where the names are.
 #pragma once
 
-#include <string>
-
 #include "platform/core/view.h"
+
+#include <string>
 
 namespace platform {
 

@@ -1,0 +1,86 @@
+#include "platform/dialogs/history_store.h"
+#include "platform/filedialogs/change_dir_dialog.h"
+#include "platform/filedialogs/name_resolution.h"
+#include "tests/platform/filedialogs/dialog_fixture.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace platform_test {
+namespace {
+
+class ChangeDirDialogTest : public FileDialogsTest {};
+
+struct ChangeCase {
+    const char* name;
+    std::string typed;
+    std::string directory; // relative to the tree, ".." its parent
+};
+
+class TypedDirectories : public ChangeDirDialogTest,
+                         public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(TypedDirectories, BecomeTheCurrentDirectory) {
+    const ChangeCase& c = GetParam();
+    input.Type(c.typed.empty() ? tree("alpha") : c.typed); // empty: the absolute name
+    input.Keys({kbEnter});
+    EXPECT_EQ(app.ExecuteDialog(std::make_unique<ChangeDirDialog>(), nullptr), cmOK);
+    fs::path expected = c.directory == ".." ? tree.Root().parent_path() : tree.Root() / c.directory;
+    EXPECT_EQ(fs::current_path(), expected);
+    ASSERT_FALSE(HistoryEntries(0).empty());
+    EXPECT_EQ(HistoryEntries(0).front(), expected.string());
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangeDirDialog, TypedDirectories,
+                         ::testing::Values(ChangeCase{"Relative", "Sub/deep", "Sub/deep"},
+                                           ChangeCase{"Absolute", "", "alpha"},
+                                           ChangeCase{"Up", "..", ".."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChangeDirDialogTest, WalkingTheTreeAndOkChangesToTheDirectoryReached) {
+    auto dialog = std::make_unique<ChangeDirDialog>();
+    ChangeDirDialog* shown = dialog.get();
+    input.Check([&] {
+        EXPECT_EQ(shown->NameLine()->Text(), tree.Root().string());
+        EXPECT_EQ(shown->Tree()->FocusedEntry()->path, tree.Root());
+        EXPECT_EQ(shown->Tree()->Entries().back().name, "Sub");
+        EXPECT_TRUE(ScreenShows("alpha"));
+    });
+    input.Keys({kbTab, kbDown, kbDown}); // past alpha to Sub
+    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), tree("Sub")); });
+    input.Keys({kbEnter});
+    input.Check([&] {
+        EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
+        EXPECT_EQ(shown->Tree()->FocusedEntry()->path, tree.Root() / "Sub");
+        EXPECT_EQ(shown->Tree()->Entries().back().path, tree.Root() / "Sub" / "deep");
+        EXPECT_EQ(fs::current_path(), tree.Root()); // only OK changes it
+    });
+    input.Keys({kbDown, kbEnter, kbTab, kbEnter}); // into deep, then OK
+    EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmOK);
+    EXPECT_EQ(fs::current_path(), tree.Root() / "Sub" / "deep");
+}
+
+TEST_F(ChangeDirDialogTest, DirectoryThatDoesNotExistIsReportedAndNothingChanges) {
+    auto dialog = std::make_unique<ChangeDirDialog>();
+    ChangeDirDialog* shown = dialog.get();
+    input.Type("nowhere");
+    input.Keys({kbEnter});
+    input.Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
+    input.Keys({kbEnter});
+    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "nowhere"); });
+    input.Keys({kbEsc});
+    EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmCancel);
+    EXPECT_EQ(fs::current_path(), tree.Root());
+}
+
+TEST_F(ChangeDirDialogTest, CancelKeepsTheCurrentDirectory) {
+    input.Type("Sub");
+    input.Keys({kbEsc});
+    EXPECT_EQ(app.ExecuteDialog(std::make_unique<ChangeDirDialog>(), nullptr), cmCancel);
+    EXPECT_EQ(fs::current_path(), tree.Root());
+}
+
+} // namespace
+} // namespace platform_test

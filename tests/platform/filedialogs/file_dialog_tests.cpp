@@ -1,0 +1,192 @@
+#include "platform/dialogs/button.h"
+#include "platform/dialogs/history_store.h"
+#include "platform/filedialogs/file_dialog.h"
+#include "tests/platform/filedialogs/dialog_fixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform_test {
+namespace {
+
+std::unique_ptr<FileDialog> OpenDialog(const char* wildcard = "*.PIC") {
+    return std::make_unique<FileDialog>(wildcard, "Open file", "~N~ame", FileDialogButton::Open,
+                                        100);
+}
+
+std::vector<std::string> Shown(const FileDialog& dialog) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < dialog.Files()->Range(); ++i)
+        texts.push_back(dialog.Files()->GetText(i));
+    return texts;
+}
+
+class FileDialogTest : public FileDialogsTest {
+protected:
+    // Runs a dialog on the desktop with the record as its data.
+    std::uint16_t Run(std::unique_ptr<FileDialog> dialog, DataRecord& record) {
+        return app.ExecuteDialog(std::move(dialog), &record);
+    }
+    DataRecord Name(const std::string& name) { return {name}; }
+};
+
+TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullName) {
+    auto dialog = OpenDialog();
+    FileDialog* shown = dialog.get();
+    input.Check([&] {
+        EXPECT_EQ(shown->Directory(), tree.Root());
+        EXPECT_EQ(shown->NameLine()->Text(), "*.PIC");
+        EXPECT_EQ(Shown(*shown),
+                  (std::vector<std::string>{"../", "alpha/", "Sub/", "other.pic", "Prog.PIC"}));
+        EXPECT_TRUE(ScreenShows("Open file"));
+        EXPECT_TRUE(ScreenShows(tree("*.PIC")));
+    });
+    input.Keys({kbTab, kbEnd});
+    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Prog.PIC"); });
+    input.Keys({kbEnter});
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(std::move(dialog), record), cmOK);
+    EXPECT_EQ(record, Name(tree("Prog.PIC")));
+    ASSERT_FALSE(HistoryEntries(100).empty());
+    EXPECT_EQ(HistoryEntries(100).front(), tree("Prog.PIC"));
+}
+
+TEST_F(FileDialogTest, PatternTypedInTheNameLineListsThatPattern) {
+    auto dialog = OpenDialog();
+    FileDialog* shown = dialog.get();
+    input.Type("*.TXT");
+    input.Keys({kbEnter});
+    input.Check([&] {
+        EXPECT_EQ(shown->Wildcard(), "*.TXT");
+        EXPECT_EQ(shown->NameLine()->Text(), "*.TXT");
+        EXPECT_EQ(Shown(*shown), (std::vector<std::string>{"../", "alpha/", "Sub/", "Readme.txt"}));
+        EXPECT_TRUE(ScreenShows(tree("*.TXT")));
+    });
+    input.Keys({kbTab, kbEnd, kbEnter});
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(std::move(dialog), record), cmOK);
+    EXPECT_EQ(record, Name(tree("Readme.txt")));
+}
+
+TEST_F(FileDialogTest, EnterOnADirectoryInTheListEntersIt) {
+    auto dialog = OpenDialog();
+    FileDialog* shown = dialog.get();
+    input.Keys({kbTab, kbDown, kbDown});
+    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Sub/*.PIC"); });
+    input.Keys({kbEnter});
+    input.Check([&] {
+        EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
+        EXPECT_EQ(shown->NameLine()->Text(), "*.PIC");
+        EXPECT_EQ(Shown(*shown), (std::vector<std::string>{"../", "deep/", "inner.pic"}));
+    });
+    input.Keys({kbEnd, kbEnter});
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(std::move(dialog), record), cmOK);
+    EXPECT_EQ(record, Name(tree("Sub/inner.pic")));
+}
+
+TEST_F(FileDialogTest, DoubleClickOnADirectoryEntersIt) {
+    app.InitViews();
+    FileDialog* shown = app.GetDesktop()->Insert(OpenDialog());
+    Event click = Event::Mouse(evMouseDown, shown->Files()->MakeGlobal({2, 2})); // "Sub/"
+    click.mouse.doubleClick = true;
+    input.Add(click);
+    input.Add(Event::Mouse(evMouseUp, click.mouse.where, 0));
+    input.Check([&] {
+        EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
+        EXPECT_EQ(shown->Files()->FocusedEntry()->name, "..");
+    });
+    input.Keys({kbEsc});
+    EXPECT_EQ(app.GetDesktop()->ExecView(*shown), cmCancel);
+}
+
+struct TypedCase {
+    const char* name;
+    std::vector<const char*> typed; // each followed by Enter
+    const char* chosen;             // relative to the tree
+};
+
+class TypedNames : public FileDialogTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedNames, EndInTheFullNameOfTheFile) {
+    for (const char* text : GetParam().typed) {
+        input.Type(text);
+        input.Keys({kbEnter});
+    }
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(OpenDialog(), record), cmOK);
+    EXPECT_EQ(record, Name(tree(GetParam().chosen)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialog, TypedNames,
+    ::testing::Values(
+        TypedCase{"PathWithDirectory", {"Sub/inner.pic"}, "Sub/inner.pic"},
+        // A name that does not exist yet is the file to create, its letter case kept.
+        TypedCase{"NewName", {"New.Pic"}, "New.Pic"},
+        // A directory typed alone is entered; the next name is taken from there.
+        TypedCase{"DirectoryThenName", {"Sub", "inner.pic"}, "Sub/inner.pic"},
+        TypedCase{"DownAndUpAgain", {"Sub/deep/", "..", "../Prog.PIC"}, "Prog.PIC"},
+        TypedCase{"PatternInADirectoryThenName", {"Sub/*.pic", "inner.pic"}, "Sub/inner.pic"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileDialogTest, CancelLeavesTheRecordAsItWas) {
+    input.Type("Prog.PIC");
+    input.Keys({kbEsc});
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(OpenDialog(), record), cmCancel);
+    EXPECT_EQ(record, Name("*.PIC"));
+}
+
+TEST_F(FileDialogTest, StartsInTheDirectoryOfTheNameGiven) {
+    auto dialog = std::make_unique<FileDialog>("*.PRN", "Print assemble-list", "~N~ame",
+                                               FileDialogButton::Open, 100);
+    FileDialog* shown = dialog.get();
+    input.Check([&] {
+        EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
+        EXPECT_EQ(shown->Wildcard(), "*.PRN");
+        EXPECT_EQ(shown->NameLine()->Text(), tree("Sub/inner.PRN"));
+        EXPECT_EQ(shown->Info()->Text(), tree("Sub/*.PRN"));
+    });
+    input.Keys({kbEnter});
+    DataRecord record = Name(tree("Sub/inner.PRN")); // a derived name, not there yet
+    EXPECT_EQ(Run(std::move(dialog), record), cmOK);
+    EXPECT_EQ(record, Name(tree("Sub/inner.PRN")));
+}
+
+TEST_F(FileDialogTest, NameInAMissingDirectoryIsReportedAndTheDialogGoesOn) {
+    auto dialog = OpenDialog();
+    FileDialog* shown = dialog.get();
+    input.Type("nowhere/x.pic");
+    input.Keys({kbEnter});
+    input.Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
+    input.Keys({kbEnter}); // closes the box
+    input.Check([&] {
+        EXPECT_FALSE(ScreenShows(std::string(InvalidDirectoryText)));
+        EXPECT_EQ(shown->NameLine()->Text(), "nowhere/x.pic");
+        EXPECT_EQ(shown->Directory(), tree.Root());
+    });
+    input.Keys({kbEsc});
+    DataRecord record = Name("*.PIC");
+    EXPECT_EQ(Run(std::move(dialog), record), cmCancel);
+}
+
+TEST_F(FileDialogTest, ButtonVariantNamesTheDefaultButton) {
+    for (auto [variant, title] :
+         {std::pair{FileDialogButton::Open, "~O~pen"}, std::pair{FileDialogButton::OK, "O~K~"}}) {
+        FileDialog dialog("*.PIC", "Datei speichern als", "~N~ame", variant, 101);
+        std::vector<std::string> buttons;
+        for (View* child : dialog.Children())
+            if (auto* button = dynamic_cast<Button*>(child)) {
+                buttons.push_back(button->Title());
+                EXPECT_EQ(button->Command(), buttons.size() == 1 ? cmOK : cmCancel);
+            }
+        EXPECT_EQ(buttons, (std::vector<std::string>{title, "Cancel"}));
+        EXPECT_EQ(dialog.Title(), "Datei speichern als");
+    }
+}
+
+} // namespace
+} // namespace platform_test
