@@ -9,6 +9,8 @@
 
 namespace ide {
 
+class EditorWindow;
+
 class IdeApplication : public platform::Application {
 public:
     IdeApplication(platform::ScreenBackend& screen, platform::InputSource& input);
@@ -17,6 +19,8 @@ public:
     std::int16_t ResultState = 0; // the result display after a run; 0: nothing pending
     std::int16_t ErrorLine = 0;   // editor line (from 0) of the last assembly error
     std::int16_t ErrorColumn = 0; // editor column of the last assembly error
+    // The hidden window whose editor is the clipboard; nullptr when it could not be made.
+    EditorWindow* ClipboardWindow = nullptr;
 
     void HandleEvent(platform::Event& event) override;
     void Idle() override;

@@ -1,0 +1,70 @@
+#include "ide/app/ide_application.h"
+
+#include "ide/app/command_dispatch.h"
+#include "ide/app/ide_commands.h"
+#include "ide/app/ide_menus.h"
+#include "ide/assemble/result_display.h"
+#include "ide/editor/editor_message.h"
+#include "ide/editor/editor_window.h"
+#include "platform/core/command_set.h"
+#include "platform/core/commands.h"
+#include "platform/editor/editor_shared.h"
+#include "platform/menus/menu_bar.h"
+#include "platform/menus/status_line.h"
+
+namespace ide {
+
+using namespace platform;
+
+IdeSettings& Settings() {
+    static IdeSettings settings;
+    return settings;
+}
+
+IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
+    : Application(screen, input) {
+    LoadIdeSettings(Settings());
+    InitViews();
+    DisableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace,
+                     cmSearchAgain, cmIdeAssemble, cmIdeRunProgrammer});
+    EditorMessageHandler = [this](std::uint16_t code, void* info) {
+        return EditorMessage(*this, code, info);
+    };
+    ClipboardWindow = NewEditorWindow(*this, "", false);
+    if (ClipboardWindow) ClipboardWindow->Editor()->BecomeClipboard();
+    ResultState = 0;
+}
+
+IdeApplication::~IdeApplication() {
+    EditorMessageHandler = nullptr;
+}
+
+std::unique_ptr<View> IdeApplication::InitMenuBar(const Rect& bounds) {
+    return std::make_unique<platform::MenuBar>(Rect(bounds.a.x, bounds.a.y, bounds.b.x, bounds.a.y + 1),
+                                     IdeMenus());
+}
+
+std::unique_ptr<View> IdeApplication::InitStatusLine(const Rect& bounds) {
+    return std::make_unique<platform::StatusLine>(Rect(bounds.a.x, bounds.b.y - 1, bounds.b.x, bounds.b.y),
+                                        IdeStatusKeys());
+}
+
+void IdeApplication::HandleEvent(Event& event) {
+    Application::HandleEvent(event);
+    Desktop* desktop = GetDesktop(); // none yet while the views are being built
+    if (desktop == nullptr) return;
+    if (desktop->Current() == nullptr) DisableCommands({cmIdeAssemble, cmIdeRunProgrammer});
+    if (event.what == evCommand && DispatchCommand(*this, event.message.command))
+        ClearEvent(event);
+}
+
+void IdeApplication::Idle() {
+    if (ResultState == 0) Application::Idle();
+    else ResultDisplayStep(*this);
+}
+
+void IdeApplication::OutOfMemory() {
+    EditorMessage(*this, edOutOfMemory, nullptr);
+}
+
+} // namespace ide

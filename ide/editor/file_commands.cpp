@@ -1,0 +1,50 @@
+#include "ide/editor/file_commands.h"
+
+#include "ide/app/ide_application.h"
+#include "ide/app/ide_commands.h"
+#include "ide/editor/editor_window.h"
+#include "ide/editor/file_dialogs.h"
+#include "ide/editor/run_dialog.h"
+#include "platform/core/command_set.h"
+#include "platform/core/commands.h"
+#include "platform/filedialogs/change_dir_dialog.h"
+
+namespace ide {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint16_t OpenHistory = 100;
+constexpr std::uint16_t ChangeDirHistory = 0;
+
+} // namespace
+
+void OpenSourceFile(IdeApplication& app) {
+    const std::string pattern = SourcePattern();
+    std::string name = pattern;
+    DisableCommand(cmIdeRunProgrammer);
+    if (RunFileDialog(app, pattern, "Open file", FileDialogButton::Open, OpenHistory, name) ==
+        cmCancel)
+        return;
+    NewEditorWindow(app, name, true);
+    EnableCommand(cmIdeAssemble);
+}
+
+void NewSourceWindow(IdeApplication& app) {
+    NewEditorWindow(app, "", true);
+    DisableCommand(cmIdeRunProgrammer);
+    EnableCommand(cmIdeAssemble);
+}
+
+void ChangeDirectory(IdeApplication& app) {
+    RunDialog(app, std::make_unique<ChangeDirDialog>(ChangeDirHistory), nullptr);
+}
+
+void ShowClipboard(IdeApplication& app) {
+    if (app.ClipboardWindow == nullptr) return;
+    app.ClipboardWindow->Select();
+    app.ClipboardWindow->Show();
+}
+
+} // namespace ide

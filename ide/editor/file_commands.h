@@ -1,0 +1,18 @@
+// The file and window commands of the IDE: open, new, change directory, show clipboard.
+#pragma once
+
+namespace ide {
+
+class IdeApplication;
+
+// Asks for a source file and opens it in a new window. The device programmer is disabled
+// first (a cancelled dialog included); F9 is enabled once a name was chosen.
+void OpenSourceFile(IdeApplication& app);
+// A new untitled window; enables F9 and disables the device programmer.
+void NewSourceWindow(IdeApplication& app);
+// The change-directory dialog.
+void ChangeDirectory(IdeApplication& app);
+// Brings the clipboard window to the front, shown and focused.
+void ShowClipboard(IdeApplication& app);
+
+} // namespace ide

@@ -1,0 +1,25 @@
+// The IDE's uses of the platform's file-open dialog.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/filedialogs/file_dialog.h"
+
+namespace ide {
+
+class IdeApplication;
+
+// "*" and the SourceExtension setting: what the source dialogs list.
+std::string SourcePattern();
+
+// Runs the file-open dialog, labelled "~N~ame", on name; a closing command other than
+// cancel leaves the chosen name in it. Returns the closing command.
+std::uint16_t RunFileDialog(IdeApplication& app, const std::string& wildcard,
+                            const std::string& title, platform::FileDialogButton button,
+                            std::uint16_t history, std::string& name);
+
+// "Datei speichern als" on the editor's file-name variable.
+std::uint16_t RunSaveAsDialog(IdeApplication& app, std::string& name);
+
+} // namespace ide

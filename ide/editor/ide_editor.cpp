@@ -1,0 +1,158 @@
+#include "ide/editor/ide_editor.h"
+
+#include <algorithm>
+
+#include "ide/app/ide_commands.h"
+#include "platform/editor/editor_commands.h"
+
+namespace ide {
+
+using namespace platform;
+
+namespace {
+
+// Columns the view may scroll over, as long as the cursor does not stand further right.
+constexpr int ScrollColumns = 256;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsSearchCommand(std::uint16_t command) {
+    return command == cmFind || command == cmReplace || command == cmSearchAgain;
+}
+
+bool IsTypedChar(const Event& event) {
+    std::uint8_t c = event.keyDown.CharCode();
+    return event.what == evKeyDown && event.keyDown.keyCode != kbCtrlBack &&
+           (c == '\t' || c >= 32);
+}
+
+// One axis of the margin rule: the new first shown cell for position p.
+int Margin(int p, int first, int shown, int limit) {
+    int moved = first;
+    if (p <= first) moved = std::max(0, p - 1);
+    if (p >= first + shown - 2) moved = std::max(0, std::min(limit - shown, p - shown + 2));
+    return moved;
+}
+
+} // namespace
+
+void IdeEditor::TrimLineEnd(std::size_t pos) {
+    // Deleting the range itself leaves the view where it is; a cursor inside the blanks
+    // ends at the trimmed end, one before them stays.
+    std::size_t from = pos;
+    while (from > 0 && IsBlank(Buffer().At(from - 1)))
+        --from;
+    DeleteRange(from, pos);
+}
+
+void IdeEditor::MoveLines(int n, bool extend) {
+    BeginStep();
+    TrimLineEnd(Buffer().LineEnd(Cursor()));
+    FileEditor::MoveLines(n, extend);
+    while (CursorColumn() < WantedColumn) {
+        if (Cursor() < Buffer().LineEnd(Cursor())) MoveCursor(Buffer().NextChar(Cursor()), extend);
+        else if (!InsertAt(Cursor(), " ")) break;
+    }
+    EndStep();
+}
+
+void IdeEditor::KeepCursorVisible(int x, int y) {
+    Point d = Delta();
+    Point size = ViewSize();
+    int columns = std::max(ScrollColumns, x + 1);
+    int lines = static_cast<int>(LineCount());
+    ScrollTo(Margin(x, d.x, size.x, columns), Margin(y, d.y, size.y, lines));
+}
+
+void IdeEditor::CharRight(bool extend) {
+    if (Cursor() < Buffer().LineEnd(Cursor())) MoveCursor(Buffer().NextChar(Cursor()), extend);
+    else InsertAt(Cursor(), " ");
+}
+
+void IdeEditor::PageMove(int direction, bool extend) {
+    int page = ViewSize().y - 1;
+    int top = Delta().y + direction * page;
+    MoveLines(direction * page, extend);
+    if (direction > 0) top = std::min(top, static_cast<int>(LineCount()) - ViewSize().y);
+    ScrollTo(Delta().x, std::max(top, 0));
+    DrawView();
+}
+
+void IdeEditor::NewLineTrimmed() {
+    std::size_t start = Buffer().LineStart(Cursor());
+    std::size_t end = start;
+    while (end < Cursor() && IsBlank(Buffer().At(end)))
+        ++end;
+    std::string indent = Buffer().Text(start, end);
+    BeginStep();
+    TrimLineEnd(Cursor());
+    if (InsertText("\r\n") && autoIndent) InsertText(indent);
+    EndStep();
+}
+
+bool IdeEditor::ExecuteCommand(std::uint16_t command, bool shift) {
+    bool extend = shift || IsSelecting();
+    switch (command) {
+    case cmCharLeft:
+        if (Cursor() > Buffer().LineStart(Cursor())) FileEditor::ExecuteCommand(command, shift);
+        break;
+    case cmCharRight: CharRight(extend); break;
+    case cmPageUp: PageMove(-1, extend); return true;
+    case cmPageDown: PageMove(1, extend); return true;
+    case cmNewLine: NewLineTrimmed(); break;
+    default:
+        if (!FileEditor::ExecuteCommand(command, shift)) return false;
+        if (IsSearchCommand(command)) return true;
+    }
+    KeepCursorVisible(CursorColumn(), static_cast<int>(CursorLine()));
+    return true;
+}
+
+void IdeEditor::TypeChar(char c) {
+    FileEditor::TypeChar(c);
+    KeepCursorVisible(CursorColumn(), static_cast<int>(CursorLine()));
+}
+
+void IdeEditor::ClearHighlight() {
+    if (HighlightLine < 0) return;
+    HighlightLine = -1;
+    DrawView();
+}
+
+void IdeEditor::ConvertEvent(Event& event) {
+    FileEditor::ConvertEvent(event);
+    WantedColumn = static_cast<std::int16_t>(CursorColumn());
+    if (IsTypedChar(event) || (event.what == evCommand && !IsSearchCommand(event.message.command)))
+        ClearHighlight();
+}
+
+void IdeEditor::GoToError(Point where) {
+    WantedColumn = static_cast<std::int16_t>(where.x);
+    HighlightLine = static_cast<std::int16_t>(where.y);
+    MoveLines(where.y - static_cast<int>(CursorLine()), false);
+    KeepCursorVisible(where.x, where.y);
+    DrawView();
+}
+
+void IdeEditor::HandleEvent(Event& event) {
+    if (event.what == evBroadcast && event.message.command == cmIdeGotoError &&
+        event.message.infoPtr != nullptr) {
+        GoToError(*static_cast<const Point*>(event.message.infoPtr));
+        ClearEvent(event);
+        return;
+    }
+    // A click trims the line it leaves, but pads nothing.
+    if (event.what == evMouseDown) TrimLineEnd(Buffer().LineEnd(Cursor()));
+    FileEditor::HandleEvent(event);
+}
+
+void IdeEditor::Draw(DrawContext& context) {
+    FileEditor::Draw(context);
+    int row = HighlightLine - Delta().y;
+    if (HighlightLine >= 0 && row >= 0 && row < Size().y)
+        DrawLine(context, row, HighlightLine, ErrorLineAttribute, ErrorLineAttribute);
+}
+
+} // namespace ide
