@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 // Name line and list on the left, the buttons on the right, the directory at the bottom.
-const Rect DialogBounds(0, 0, 54, 20);
+const Rect DialogBounds(0, 0, 54, 19);
 const Rect NameBounds(3, 3, 37, 4);
 const Rect NameHistoryBounds(37, 3, 40, 4);
 const Rect ListLabelBounds(2, 5, 10, 6);
