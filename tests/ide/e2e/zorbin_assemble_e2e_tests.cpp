@@ -1,0 +1,252 @@
+// zorbin in tmux: assembling, the listing, the programmer, the options, the DOS shell and
+// the screen modes, driven by keys as a user types them.
+#include "tests/support/run_program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadFileBytes;
+using test_support::RunProgram;
+using test_support::WriteFileBytes;
+
+const fs::path Examples = fs::path(PIC_SOURCE_DIR) / "examples";
+
+std::string FindTmux() {
+    for (const char* candidate : {"/usr/bin/tmux", "/usr/local/bin/tmux", "/bin/tmux"})
+        if (fs::exists(candidate)) return candidate;
+    return "";
+}
+
+// Waits for a condition that the program under test brings about; gives up after a while.
+template <typename Condition> bool Eventually(Condition condition) {
+    for (int i = 0; i < 1000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+void WriteScript(const fs::path& path, const std::string& body) {
+    WriteFileBytes(path, "#!/bin/sh\n" + body);
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
+}
+
+class ZorbinInTmux : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::string(ZORBIN_PATH).empty()) GTEST_SKIP() << "zorbin is not built in this tree";
+        tmux_ = FindTmux();
+        if (tmux_.empty()) GTEST_SKIP() << "tmux is not installed";
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = test_support::FreshDirectory("zorbin_assemble_" + name);
+        socket_ = "zorbin_assemble_" + std::to_string(getpid()) + "_" + name;
+        for (const char* file : {"blink.pic", "adc.pic", "table.pic", "p16c71.inc"})
+            fs::copy_file(Examples / file, dir_ / file);
+    }
+    void TearDown() override {
+        if (started_) Tmux({"kill-server"});
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+
+    // Starts zorbin in the work directory with these variables set (NAME=value) or, given
+    // as NAME alone, removed.
+    void Start(const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> removed, set = {"TERM=xterm-256color", "LC_ALL=C.UTF-8"};
+        for (const std::string& variable : environment) {
+            if (variable.find('=') == std::string::npos)
+                removed.insert(removed.end(), {"-u", variable});
+            else
+                set.push_back(variable);
+        }
+        std::vector<std::string> command = {"-f", "/dev/null",   "new-session", "-d",
+                                            "-x", "80",          "-y",          "25",
+                                            "-c", dir_.string(), "env"};
+        command.insert(command.end(), removed.begin(), removed.end());
+        command.insert(command.end(), set.begin(), set.end());
+        command.push_back(ZORBIN_PATH);
+        ASSERT_TRUE(Tmux(command));
+        started_ = true;
+        ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen();
+    }
+
+    bool Tmux(std::vector<std::string> arguments, std::string* out = nullptr) {
+        arguments.insert(arguments.begin(), {"-L", socket_});
+        auto result = RunProgram(tmux_, arguments, dir_);
+        if (out != nullptr) *out = result.Stdout;
+        return result.Status == 0;
+    }
+    std::string Screen() {
+        std::string text;
+        Tmux({"capture-pane", "-p", "-t", "0"}, &text);
+        return text;
+    }
+    bool WaitFor(const std::string& text) {
+        return Eventually([&] { return Screen().find(text) != std::string::npos; });
+    }
+    bool WaitForFile(const fs::path& path) {
+        return Eventually([&] { return fs::exists(path); });
+    }
+    void Keys(std::vector<std::string> keys) {
+        keys.insert(keys.begin(), {"send-keys", "-t", "0"});
+        ASSERT_TRUE(Tmux(keys));
+    }
+    void Type(const std::string& text) { Keys({"-l", text}); }
+    // The screen cell of the terminal cursor.
+    std::pair<int, int> Cursor() {
+        std::string text;
+        Tmux({"display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"}, &text);
+        int x = -1, y = -1;
+        std::sscanf(text.c_str(), "%d %d", &x, &y);
+        return {x, y};
+    }
+
+    // F3, the name, Enter: an editor window on the file, titled with its full name.
+    void Open(const std::string& name) {
+        Keys({"F3"});
+        ASSERT_TRUE(WaitFor("Open file")) << Screen();
+        Type(name);
+        Keys({"Enter"});
+        ASSERT_TRUE(Eventually([&] {
+            std::string screen = Screen();
+            return screen.find("Open file") == std::string::npos &&
+                   screen.find("[■]") != std::string::npos;
+        })) << Screen();
+    }
+    // F9 and the "Success !!" box, closed again.
+    void AssembleWithSuccess() {
+        Keys({"F9"});
+        ASSERT_TRUE(WaitFor("Success !!")) << Screen();
+        Keys({"Enter"});
+        ASSERT_TRUE(Eventually([&] { return Screen().find("Success !!") == std::string::npos; }));
+    }
+
+    std::string tmux_;
+    std::string socket_;
+    fs::path dir_;
+    bool started_ = false;
+};
+
+TEST_F(ZorbinInTmux, F9WritesTheHexFileThatTelmurWrites) {
+#ifndef TELMUR_PATH
+    GTEST_SKIP() << "telmur is not built";
+#else
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("blink.pic"));
+    ASSERT_NO_FATAL_FAILURE(AssembleWithSuccess());
+    ASSERT_TRUE(WaitForFile(dir_ / "blink.HEX"));
+    EXPECT_FALSE(fs::exists(dir_ / "blink.PRN"));
+
+    fs::path telmurDir = test_support::FreshDirectory("zorbin_assemble_telmur");
+    for (const char* file : {"blink.pic", "p16c71.inc"})
+        fs::copy_file(Examples / file, telmurDir / file);
+    auto telmur = RunProgram(TELMUR_PATH, {"blink.pic"}, telmurDir);
+    ASSERT_EQ(telmur.Status, 0) << telmur.Stdout;
+    EXPECT_EQ(ReadFileBytes(dir_ / "blink.HEX"), ReadFileBytes(telmurDir / "blink.HEX"));
+    fs::remove_all(telmurDir);
+#endif
+}
+
+TEST_F(ZorbinInTmux, ErrorInLine12MovesTheCursorThereAndShowsTheMessage) {
+    std::string source;
+    for (int i = 1; i < 12; ++i)
+        source += "        NOP\r\n";
+    source += "        MOVLW UNDEF\r\n        END\r\n";
+    WriteFileBytes(dir_ / "err.pic", source);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("err.pic"));
+    Keys({"F9"});
+    ASSERT_TRUE(WaitFor("unbekannter Bezeichner")) << Screen();
+    Keys({"Enter"});
+    ASSERT_TRUE(
+        Eventually([&] { return Screen().find("unbekannter Bezeichner") == std::string::npos; }));
+    // The indicator of the window shows line and column of the cursor, counted from 1.
+    EXPECT_TRUE(WaitFor("12:")) << Screen();
+    EXPECT_EQ(Cursor().second, 1 + 1 + 11) << Screen();
+    // The error lies in pass 2: the object file stops before its end record.
+    EXPECT_EQ(ReadFileBytes(dir_ / "err.HEX").find(":00000001FF"), std::string::npos);
+}
+
+TEST_F(ZorbinInTmux, AltPWritesTheListingUnderTheOfferedName) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("table.pic"));
+    Keys({"M-p"});
+    ASSERT_TRUE(WaitFor("Print assemble-list")) << Screen();
+    EXPECT_TRUE(WaitFor("table.PRN")) << Screen();
+    Keys({"Enter"});
+    ASSERT_TRUE(WaitFor("Success !!")) << Screen();
+    std::string listing = ReadFileBytes(dir_ / "table.PRN");
+    EXPECT_EQ(listing.rfind("\r\nPIC-16C71 Assembler\r\n", 0), 0u);
+    EXPECT_NE(listing.find("\r\nPIC-16C71 Assembler:  keine Fehler gefunden.\r\n\r\n"),
+              std::string::npos);
+    EXPECT_NE(listing.find("Symbol-Liste"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "table.HEX"));
+}
+
+TEST_F(ZorbinInTmux, AltF8RunsTheProgrammerWithTheExpandedTemplate) {
+    WriteScript(dir_ / "rec.sh", "printf '%s\\n' \"$@\" > args.txt\n");
+    WriteFileBytes(dir_ / "ZORBIN.CFG", "[prommer]rec.sh\r\n[prommerparm]-f %f%e -x %p%f.HEX\r\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("adc.pic"));
+    ASSERT_NO_FATAL_FAILURE(AssembleWithSuccess());
+    Keys({"M-F8"});
+    ASSERT_TRUE(WaitFor("Success !!")) << Screen();
+    // The window holds the file's full name, so %p is its directory.
+    EXPECT_EQ(ReadFileBytes(dir_ / "args.txt"),
+              "-f\nadc.pic\n-x\n" + (dir_ / "adc.HEX").string() + "\n");
+}
+
+TEST_F(ZorbinInTmux, OptionsChangeTheExtensionOfTheNextOpenDialog) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Keys({"F10"});
+    Keys({"a"});
+    Keys({"o"});
+    ASSERT_TRUE(WaitFor("Assembler & Programmer - Parameter")) << Screen();
+    Keys({"M-x"});
+    Type(".ASM");
+    Keys({"Enter"});
+    ASSERT_TRUE(
+        Eventually([&] { return Screen().find("Assembler & Programmer") == std::string::npos; }));
+    EXPECT_NE(ReadFileBytes(dir_ / "ZORBIN.CFG").find("[asmextension].ASM\r\n"), std::string::npos);
+    Keys({"F3"});
+    EXPECT_TRUE(WaitFor("*.ASM")) << Screen();
+}
+
+TEST_F(ZorbinInTmux, DosShellComesBackWithAnUnsavedTextIntact) {
+    WriteScript(dir_ / "shell.sh", "touch ran\nexit 0\n");
+    ASSERT_NO_FATAL_FAILURE(Start({"COMSPEC", "SHELL=" + (dir_ / "shell.sh").string()}));
+    Keys({"M-f"});
+    Keys({"n"});
+    Type("unsaved words");
+    ASSERT_TRUE(WaitFor("unsaved words")) << Screen();
+    Keys({"M-f"});
+    Keys({"d"});
+    ASSERT_TRUE(WaitForFile(dir_ / "ran"));
+    EXPECT_TRUE(WaitFor("unsaved words")) << Screen();
+    EXPECT_TRUE(WaitFor("F9 Assemble")) << Screen();
+    Type(" more");
+    EXPECT_TRUE(WaitFor("unsaved words more")) << Screen();
+}
+
+TEST_F(ZorbinInTmux, ScreenModeKeysLeaveAWorkingScreen) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const char* key : {"F7", "M-F7", "S-F7", "F7"}) {
+        Keys({key});
+        EXPECT_TRUE(WaitFor("F9 Assemble")) << key << "\n" << Screen();
+        Keys({"F3"});
+        EXPECT_TRUE(WaitFor("Open file")) << key << "\n" << Screen();
+        Keys({"Escape"});
+        EXPECT_TRUE(Eventually([&] { return Screen().find("Open file") == std::string::npos; }))
+            << key;
+    }
+}
+
+} // namespace
