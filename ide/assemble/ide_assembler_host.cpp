@@ -137,13 +137,20 @@ AssemblyOutcome Finish(bool ok) {
     return outcome;
 }
 
-} // namespace
+// The names of one run: the source with ".PIC" as its default extension, outputs beside it.
+struct AssemblyNames {
+    std::string SourceName;
+    std::string ObjectName;
+    std::string ListingName;
+};
 
 AssemblyNames DeriveAssemblyNames(std::string_view name) {
     common::FileNameParts parts = common::SplitFileName(name, ".PIC");
     std::string stem = parts.Directory + parts.BaseName;
     return {stem + parts.Extension, stem + ".HEX", stem + ".PRN"};
 }
+
+} // namespace
 
 AssemblyOutcome AssembleSource(std::string_view name, bool listing,
                                const ListingChooser& chooseListing) {

@@ -8,14 +8,6 @@
 
 namespace ide {
 
-// The names of one run: the source with ".PIC" as its default extension, outputs beside it.
-struct AssemblyNames {
-    std::string SourceName;
-    std::string ObjectName;
-    std::string ListingName;
-};
-AssemblyNames DeriveAssemblyNames(std::string_view name);
-
 enum class RunResult {
     Success,        // both passes without error
     SourceError,    // the core's LineNumber, LineColumn and ErrorText tell where and why
