@@ -1,0 +1,251 @@
+// The shell: start-up, menus and status line, enabling of F9 and Alt-F8, dispatch, idle.
+#include "ide/app/ide_commands.h"
+#include "ide/calc/calculator_dialog.h"
+#include "platform/core/command_set.h"
+#include "platform/editor/editor_shared.h"
+#include "tests/ide/app/shell_fixture.h"
+
+#include <sstream>
+
+namespace {
+
+using namespace platform;
+using common::operator""_cp437;
+using shell_test::ShellFixture;
+using test_support::ReadFileBytes;
+
+constexpr std::uint16_t EditingCommands[] = {cmCut,  cmCopy,    cmPaste,   cmUndo,
+                                             cmClear, cmSave,   cmSaveAs,  cmFind,
+                                             cmReplace, cmSearchAgain};
+
+TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden) {
+    EXPECT_EQ(ReadFileBytes(work_ / "ZORBIN.CFG"),
+              "[main]\r\n[prommer]BRENZO.EXE\r\n[prommerparm]%p%f.HEX\r\n[asmextension].PIC\r\n"
+              "[videospezimod]79 4 4 VGA 132x60\r\n");
+    EXPECT_EQ(ide::Settings().SpecialMode, 79);
+    EXPECT_EQ(ide::Settings().MouseDeltaX, 4);
+    EXPECT_EQ(ide::Settings().MouseDeltaY, 4);
+    EXPECT_EQ(app_->ResultState, 0);
+
+    for (std::uint16_t command : EditingCommands)
+        EXPECT_FALSE(CommandEnabled(command)) << command;
+    EXPECT_FALSE(CommandEnabled(ide::cmIdeAssemble));
+    EXPECT_FALSE(CommandEnabled(ide::cmIdeRunProgrammer));
+    EXPECT_TRUE(CommandEnabled(ide::cmIdePrintList));
+    EXPECT_TRUE(CommandEnabled(ide::cmIdeOpen));
+
+    auto windows = Windows();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0], app_->ClipboardWindow);
+    EXPECT_FALSE(windows[0]->IsVisible());
+    EXPECT_EQ(windows[0]->Title(), "Clipboard");
+    EXPECT_EQ(platform::Clipboard, windows[0]->Editor());
+    EXPECT_FALSE(windows[0]->Editor()->undoEnabled);
+    EXPECT_EQ(app_->GetDesktop()->Current(), nullptr);
+
+    input_.Then([&] {
+        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Windows", 0), 0u) << Row(0);
+        std::string status = Row(24);
+        EXPECT_NE(status.find("F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next"), std::string::npos)
+            << status;
+        // F9 and F2 greyed, F3 not.
+        int f9 = static_cast<int>(status.find("F9 Assemble"));
+        int f3 = static_cast<int>(status.find("F3 Open"));
+        int f2 = static_cast<int>(status.find("F2 Save"));
+        EXPECT_EQ(screen_.AttrAt(f9 + 3, 24), screen_.AttrAt(f2 + 3, 24));
+        EXPECT_NE(screen_.AttrAt(f9 + 3, 24), screen_.AttrAt(f3 + 3, 24));
+    });
+    Run();
+}
+
+// The rows of the open drop-down: item texts with their keys, blanks collapsed; "-" for a
+// separator.
+std::vector<std::string> DropDownRows(const MemoryScreen& screen) {
+    std::vector<std::string> rows;
+    for (int y = 2; y < screen.Size().y; ++y) {
+        std::string row = screen.RowText(y);
+        std::size_t left = row.find_first_of("\xB3\xC3");
+        if (left == std::string::npos) break;
+        if (row[left] == '\xC3') {
+            rows.push_back("-");
+            continue;
+        }
+        std::istringstream words(row.substr(left + 1, row.find('\xB3', left + 1) - left - 1));
+        std::string line;
+        for (std::string word; words >> word;)
+            line += (line.empty() ? "" : " ") + word;
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(ShellFixture, MenuBarHasItsSixSubmenusWithEveryItemKeyAndSeparator) {
+    const std::vector<std::vector<std::string>> expected = {
+        {"Video 80 x 25 F7", "Video high Alt-F7", "Video Spezial Shift-F7", "-",
+         std::string("Über ZORBIN..."_cp437)},
+        {"Open... F3", "New", "Save F2", "Save as...", "-", "Change dir...", "DOS shell",
+         "Exit Alt-X"},
+        {"Undo", "-", "Cut Shift-Del", "Copy Ctrl-Ins", "Paste Shift-Ins", "Show clipboard", "-",
+         "Clear Ctrl-Del"},
+        {"Find...", "Replace...", "Search again"},
+        {"Assemble F9", "Print Alt-P", "-", "Brenzo (ext) Alt-F8", "-", "Options"},
+        {"Size/move Ctrl-F5", "Zoom F5", "Tile", "Cascade", "Next F6", "Previous Shift-F6",
+         "Close Alt-F3", "-", "Calculator Alt-C"},
+    };
+    input_.Keys({kbF10, kbEnter});
+    for (const auto& rows : expected) {
+        input_.Then([&] { EXPECT_EQ(DropDownRows(screen_), rows); });
+        input_.Keys({kbRight});
+    }
+    input_.Keys({kbEsc, kbEsc});
+    Run();
+}
+
+TEST_F(ShellFixture, HiddenStatusKeysWork) {
+    input_.Keys({kbAltP}); // no window: nothing to print, no message
+    input_.Then([&] {
+        EXPECT_FALSE(Shows("Dieses Kommando"));
+        EXPECT_EQ(app_->ResultState, 0);
+    });
+    input_.Keys({kbF1});
+    input_.Then([&] { EXPECT_TRUE(Shows("Editor-Kommandos")); });
+    input_.Keys({kbEsc, kbAltC});
+    input_.Then([&] {
+        EXPECT_NE(dynamic_cast<ide::calc::CalculatorDialog*>(app_->GetDesktop()->Current()),
+                  nullptr);
+    });
+    Run();
+}
+
+TEST_F(ShellFixture, F9AndAltF8FollowOpenNewAndTheLastWindowClosing) {
+    auto expect = [&](bool assemble, bool programmer) {
+        input_.Then([=] {
+            EXPECT_EQ(CommandEnabled(ide::cmIdeAssemble), assemble);
+            EXPECT_EQ(CommandEnabled(ide::cmIdeRunProgrammer), programmer);
+            EXPECT_TRUE(CommandEnabled(ide::cmIdePrintList));
+        });
+    };
+    input_.Command(ide::cmIdeNew);
+    expect(true, false);
+    input_.Then([] { EnableCommand(ide::cmIdeRunProgrammer); }); // as after a good F9
+    input_.Command(ide::cmIdeOpen);
+    input_.Keys({kbEsc}); // cancelled: Alt-F8 is disabled all the same
+    expect(true, false);
+    input_.Then([] {
+        DisableCommand(ide::cmIdeAssemble);
+        EnableCommand(ide::cmIdeRunProgrammer);
+    });
+    input_.Command(ide::cmIdeOpen);
+    input_.Type("a.pic");
+    input_.Keys({kbEnter});
+    expect(true, false);
+    input_.Then([] { EnableCommand(ide::cmIdeRunProgrammer); });
+    input_.Keys({kbAltF3});
+    expect(true, true); // a window is left
+    input_.Keys({kbAltF3});
+    expect(false, false);
+    Run();
+}
+
+TEST_F(ShellFixture, TileAndCascadeCoverTheDesktop) {
+    input_.Command(ide::cmIdeNew);
+    input_.Command(ide::cmIdeNew);
+    input_.Command(cmTile);
+    input_.Then([&] {
+        auto windows = Windows();
+        EXPECT_EQ(windows[0]->Bounds(), Rect(0, 0, 40, 23));
+        EXPECT_EQ(windows[1]->Bounds(), Rect(40, 0, 80, 23));
+    });
+    input_.Command(cmCascade);
+    input_.Then([&] {
+        auto windows = Windows();
+        EXPECT_EQ(windows[1]->Bounds(), Rect(0, 0, 80, 23));
+        EXPECT_EQ(windows[0]->Bounds(), Rect(1, 1, 80, 23));
+    });
+    Run();
+}
+
+TEST_F(ShellFixture, TableCommandsAreHandledOthersAreNot) {
+    Event tile = Event::Command(cmTile);
+    app_->HandleEvent(tile);
+    EXPECT_EQ(tile.what, evNothing);
+    Event other = Event::Command(999);
+    app_->HandleEvent(other);
+    EXPECT_EQ(other.what, evCommand);
+}
+
+TEST_F(ShellFixture, AnyNumberOfCalculators) {
+    input_.Keys({kbAltC, kbAltC});
+    input_.Then([&] {
+        int calculators = 0;
+        for (View* view : app_->GetDesktop()->Children())
+            calculators += dynamic_cast<ide::calc::CalculatorDialog*>(view) != nullptr;
+        EXPECT_EQ(calculators, 2);
+    });
+    Run();
+}
+
+TEST_F(ShellFixture, F9OnAnUntitledWindowCannotBeApplied) {
+    input_.Command(ide::cmIdeNew);
+    input_.Keys({kbF9});
+    input_.Then([&] {
+        EXPECT_TRUE(Shows("Dieses Kommando kann nicht auf"));
+        EXPECT_TRUE(Shows("Untitled angewendet werden"));
+    });
+    input_.Keys({kbEnter});
+    input_.Then([&] { EXPECT_EQ(app_->ResultState, 0); });
+    Run();
+}
+
+TEST_F(ShellFixture, F9WithACalculatorFocusedDoesNothing) {
+    input_.Command(ide::cmIdeNew);
+    input_.Keys({kbAltC, kbF9});
+    input_.Then([&] {
+        EXPECT_FALSE(Shows("Dieses Kommando"));
+        EXPECT_EQ(app_->ResultState, 0);
+    });
+    Run();
+}
+
+TEST_F(ShellFixture, IdleShowsThePendingResultInsteadOfThePlatformsWork) {
+    DisableCommand(ide::cmIdeOptions);
+    app_->ResultState = -1;
+    app_->Idle();
+    EXPECT_EQ(app_->ResultState, -2);
+    EXPECT_TRUE(TakeCommandSetChanged()); // the platform's idle work did not run
+
+    EnableCommand(ide::cmIdeOptions);
+    app_->ResultState = 0;
+    app_->Idle();
+    EXPECT_FALSE(TakeCommandSetChanged());
+}
+
+TEST_F(ShellFixture, OutOfMemoryShowsTheEditorsMessage) {
+    input_.Then([&] { app_->OutOfMemory(); });
+    input_.Then([&] {
+        EXPECT_TRUE(Shows("Zu wenig Speicherplatz für diese"_cp437));
+    });
+    input_.Keys({kbEnter});
+    Run();
+}
+
+TEST_F(ShellFixture, QuitAsksForAModifiedTextAndCancelKeepsTheProgram) {
+    input_.Command(ide::cmIdeOpen);
+    input_.Type("prog.pic");
+    input_.Keys({kbEnter});
+    input_.Type("x");
+    input_.Keys({kbAltX});
+    input_.Then([&] { EXPECT_TRUE(Shows("wurde geändert."_cp437)) << Row(11); });
+    input_.Keys({kbEsc});
+    input_.Then([&] {
+        ASSERT_EQ(Windows().size(), 2u);
+        EXPECT_TRUE(Windows()[0]->Editor()->modified);
+    });
+    input_.Keys({kbAltX});
+    input_.Keys({'n'});
+    app_->Run(); // ends by the answer, not by the fixture
+    EXPECT_TRUE(input_.Exhausted());
+    EXPECT_FALSE(std::filesystem::exists(work_ / "prog.pic"));
+}
+
+} // namespace
