@@ -34,7 +34,10 @@ public:
             std::string pattern =
                 std::string(base != nullptr ? base : "/tmp") + "/pic_fuzz_XXXXXX";
             if (mkdtemp(pattern.data()) == nullptr) std::abort();
-            std::atexit([] { std::filesystem::remove_all(Directory()); });
+            std::atexit([] {
+                std::error_code ignored; // a confined process may not remove the directory itself
+                std::filesystem::remove_all(Directory(), ignored);
+            });
             return pattern;
         }());
         return directory;

@@ -1,0 +1,244 @@
+// zorbin on the in-memory screen: arbitrary key, mouse, command, idle and resize events, with
+// editor windows on real files and a calculator open. The process is confined so that it
+// writes only in its temporary directory and starts no program.
+#include "asmcore/assembler.h"
+#include "ide/app/ide_application.h"
+#include "ide/app/ide_commands.h"
+#include "ide/config/ide_settings.h"
+#include "ide/editor/editor_window.h"
+#include "platform/core/commands.h"
+#include "platform/screen/memory_screen.h"
+#include "tests/fuzz/sandbox.h"
+#include "tests/fuzz/temp_directory.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr std::array<KeyCode, 48> Keys = {
+    kbEsc,    kbEnter, kbTab,    kbShiftTab, kbBack,   kbSpace,   kbUp,      kbDown,
+    kbLeft,   kbRight, kbHome,   kbEnd,      kbPgUp,   kbPgDn,    kbIns,     kbDel,
+    kbF1,     kbF2,    kbF3,     kbF5,       kbF6,     kbF7,      kbF9,      kbF10,
+    kbAltF3,  kbAltF7, kbAltF8,  kbShiftF6,  kbShiftF7, kbCtrlF5, kbAltC,    kbAltP,
+    kbAltX,   kbAltF,  kbAltE,   kbAltS,     kbAltA,   kbAltO,    kbAltW,    kbShiftDel,
+    kbCtrlIns, kbShiftIns, kbCtrlDel, kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbCtrlEnd, kbAltSpace};
+
+constexpr std::array<std::uint16_t, 36> Commands = {
+    cmClose,           cmZoom,          cmResize,          cmNext,
+    cmPrev,            cmOK,            cmCancel,          cmYes,
+    cmNo,              cmDefault,       cmCut,             cmCopy,
+    cmPaste,           cmUndo,          cmClear,           cmTile,
+    cmCascade,         cmSave,          cmSaveAs,          cmFind,
+    cmReplace,         cmSearchAgain,   cmMenu,            ide::cmIdeOpen,
+    ide::cmIdeNew,     ide::cmIdeChangeDir, ide::cmIdeShell, ide::cmIdeCalculator,
+    ide::cmIdeClipboard, ide::cmIdeAssemble, ide::cmIdeRunProgrammer, ide::cmIdeOptions,
+    ide::cmIdeKeyHelp, ide::cmIdeVideoHigh, ide::cmIdeVideoSpecial, ide::cmIdePrintList};
+
+constexpr std::uint16_t MouseKinds[] = {evMouseDown, evMouseUp, evMouseMove, evMouseAuto,
+                                        evMouseWheel};
+
+constexpr std::string_view Source = "        INCLUDE DEFS.INC\r\n"
+                                    "COUNT:  EQU 0CH\r\n"
+                                    "        ORG 0\r\n"
+                                    "START:  MOVLW 10\r\n"
+                                    "        MOVWF COUNT\r\n"
+                                    "LOOP:   DECFSZ COUNT,F\r\n"
+                                    "        GOTO LOOP\r\n"
+                                    "        GOTO START\r\n"
+                                    "        END\r\n";
+constexpr std::string_view Include = "PORTB:  EQU 6\r\nSTATUS: EQU 3\r\n";
+constexpr std::string_view Broken = "        MOVLW\r\n        GOTO NOWHERE\r\n";
+
+// The fuzzer's events, then endings that close boxes and quit; a program that still runs
+// after many of them does not end on quit.
+class FuzzInput : public InputSource {
+public:
+    FuzzInput(MemoryScreen& screen, std::deque<Event> script)
+        : screen_(screen), script_(std::move(script)) {}
+
+    void SetResizes(std::deque<Point> sizes) { sizes_ = std::move(sizes); }
+
+    bool Poll(Event& event, int) override {
+        if (!script_.empty()) {
+            event = script_.front();
+            script_.pop_front();
+            if (event.what == evResize) {
+                screen_.SetSize(sizes_.front());
+                sizes_.pop_front();
+            }
+            return event.what != evNothing;
+        }
+        static const Event Endings[] = {Event::Command(cmQuit), Event::Key(0x316E),
+                                        Event::Key(kbEsc)};
+        if (++endings_ > 3000) {
+            std::fprintf(stderr, "zorbin does not end on quit\n");
+            __builtin_trap();
+        }
+        event = Endings[endings_ % 3];
+        return true;
+    }
+
+private:
+    MemoryScreen& screen_;
+    std::deque<Event> script_;
+    std::deque<Point> sizes_;
+    std::size_t endings_ = 0;
+};
+
+class Data {
+public:
+    Data(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool AtEnd() const { return position_ >= size_; }
+    std::uint8_t Byte() { return position_ < size_ ? data_[position_++] : 0; }
+    std::uint16_t Word() {
+        std::uint16_t low = Byte();
+        return static_cast<std::uint16_t>(low | Byte() << 8);
+    }
+    // A screen size of 1 to 160 columns and 1 to 70 rows.
+    Point Size() {
+        int x = 1 + Byte() % 160;
+        return {x, 1 + Byte() % 70};
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+void WriteFile(const char* name, std::string_view bytes) {
+    std::FILE* file = std::fopen(name, "wb");
+    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
+        std::fclose(file) != 0)
+        std::abort();
+}
+
+bool Confined = false;
+
+} // namespace
+
+// Confines the process before libFuzzer starts its threads (a confinement holds for the
+// threads that exist then and their children); libFuzzer's corpus and artifact directories
+// stay writable besides the temporary one. A process that only starts the fuzzing ones
+// (-jobs, -workers, -fork, -merge) runs no input and stays as it is.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    std::vector<std::string> writable{fuzz::InTempDirectory::Directory()};
+    std::string artifacts = ".";
+    bool parent = false;
+    for (int i = 1; i < *argc; ++i) {
+        std::string argument = (*argv)[i];
+        if (argument.starts_with("-artifact_prefix=")) {
+            std::string prefix = argument.substr(17);
+            std::size_t slash = prefix.rfind('/');
+            artifacts = slash == std::string::npos ? "." : prefix.substr(0, slash + 1);
+        } else if (argument.starts_with("-exact_artifact_path=")) {
+            std::filesystem::path path = argument.substr(21);
+            artifacts = path.has_parent_path() ? path.parent_path().string() : ".";
+        } else if (argument.starts_with("-jobs=") || argument.starts_with("-workers=") ||
+                   argument.starts_with("-fork=") || argument.starts_with("-merge=")) {
+            parent = true;
+        } else if (!argument.starts_with("-") && std::filesystem::is_directory(argument)) {
+            writable.push_back(argument);
+        }
+    }
+    writable.push_back(artifacts);
+    // No real shell and no programmer exist.
+    setenv("COMSPEC", "/nonexistent/command.com", 1);
+    setenv("SHELL", "/nonexistent/sh", 1);
+    if (parent) return 0;
+    Confined = fuzz::ConfineWrites(writable);
+    if (!Confined) {
+        std::fprintf(stderr, "fuzz_zorbin: skipped: no Landlock sandbox in this kernel\n");
+        std::exit(0);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!Confined) {
+        std::fprintf(stderr, "fuzz_zorbin: inputs run only in a confined process\n");
+        std::abort();
+    }
+
+    fuzz::InTempDirectory inTemp;
+    WriteFile("MAIN.PIC", Source);
+    WriteFile("DEFS.INC", Include);
+    WriteFile("BROKEN.PIC", Broken);
+
+    Data input(data, size);
+    std::uint8_t opening = input.Byte();
+    MemoryScreen screen(input.Size());
+    std::deque<Event> script;
+    std::deque<Point> sizes;
+    while (!input.AtEnd() && script.size() < 4096) {
+        std::uint8_t op = input.Byte();
+        switch (op % 10) {
+        case 0:
+        case 1:
+        case 2: // a key of the table, with the shift state
+            script.push_back(Event::Key(Keys[input.Byte() % Keys.size()], input.Byte() & 0x0F));
+            break;
+        case 3:
+        case 4: // any key code
+            script.push_back(Event::Key(input.Word()));
+            break;
+        case 5: { // a mouse event, or a click (down and up) at a point of the screen
+            std::uint8_t kind = input.Byte();
+            Point where{input.Byte() % screen.Size().x, input.Byte() % screen.Size().y};
+            std::uint8_t buttons = input.Byte();
+            if (kind % 6 == 5) {
+                script.push_back(Event::Mouse(evMouseDown, where, mbLeftButton));
+                script.back().mouse.doubleClick = buttons & 0x80;
+                script.push_back(Event::Mouse(evMouseUp, where, 0));
+                break;
+            }
+            Event event = Event::Mouse(MouseKinds[kind % 6], where, buttons & 0x07);
+            event.mouse.doubleClick = buttons & 0x80;
+            event.mouse.wheel = (buttons & 0x40) ? mwUp : (buttons & 0x20) ? mwDown : mwNone;
+            event.mouse.shiftState = (buttons >> 3) & 0x03;
+            script.push_back(event);
+            break;
+        }
+        case 6:
+        case 7: // a command as a menu would issue it
+            script.push_back(Event::Command(Commands[input.Byte() % Commands.size()]));
+            break;
+        case 8: { // the terminal changes its size
+            sizes.push_back(input.Size());
+            Event event;
+            event.what = evResize;
+            script.push_back(event);
+            break;
+        }
+        case 9: // a poll that finds nothing: the idle operation runs
+            script.push_back(Event{});
+            break;
+        }
+    }
+
+    asmcore::InitCore();
+    ide::Settings() = ide::IdeSettings{};
+    FuzzInput events(screen, std::move(script));
+    events.SetResizes(std::move(sizes));
+    {
+        ide::IdeApplication app(screen, events);
+        if (opening & 1) ide::NewEditorWindow(app, "MAIN.PIC", true);
+        if (opening & 2) ide::NewEditorWindow(app, "BROKEN.PIC", true);
+        if (opening & 4) ide::NewEditorWindow(app, "", true);
+        if (opening & 8) app.PutEvent(Event::Command(ide::cmIdeCalculator));
+        app.Run();
+    }
+    asmcore::ClearSymbols();
+    return 0;
+}
