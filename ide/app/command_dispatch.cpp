@@ -30,24 +30,55 @@ void OpenCalculator(IdeApplication& app) {
 bool DispatchCommand(IdeApplication& app, std::uint16_t command) {
     platform::Desktop& desktop = *app.GetDesktop();
     switch (command) {
-    case platform::cmTile: desktop.Tile(desktop.Extent()); break;
-    case platform::cmCascade: desktop.Cascade(desktop.Extent()); break;
-    case cmIdeOpen: OpenSourceFile(app); break;
-    case cmIdeNew: NewSourceWindow(app); break;
-    case cmIdeChangeDir: ChangeDirectory(app); break;
-    case cmIdeShell: RunShell(app); break;
-    case cmIdeCalculator: OpenCalculator(app); break;
-    case cmIdeClipboard: ShowClipboard(app); break;
-    case cmIdeAssemble: AssembleActive(app, cmIdeAssemble, ActiveSourceName(app)); break;
-    case cmIdeRunProgrammer: RunProgrammer(app, ActiveSourceName(app)); break;
-    case cmIdeOptions: EditOptions(app); break;
-    case cmIdeKeyHelp: RunDialog(app, BuildKeyHelpDialog(), nullptr); break;
+    case platform::cmTile:
+        desktop.Tile(desktop.Extent());
+        break;
+    case platform::cmCascade:
+        desktop.Cascade(desktop.Extent());
+        break;
+    case cmIdeOpen:
+        OpenSourceFile(app);
+        break;
+    case cmIdeNew:
+        NewSourceWindow(app);
+        break;
+    case cmIdeChangeDir:
+        ChangeDirectory(app);
+        break;
+    case cmIdeShell:
+        RunShell(app);
+        break;
+    case cmIdeCalculator:
+        OpenCalculator(app);
+        break;
+    case cmIdeClipboard:
+        ShowClipboard(app);
+        break;
+    case cmIdeAssemble:
+        AssembleActive(app, cmIdeAssemble, ActiveSourceName(app));
+        break;
+    case cmIdeRunProgrammer:
+        RunProgrammer(app, ActiveSourceName(app));
+        break;
+    case cmIdeOptions:
+        EditOptions(app);
+        break;
+    case cmIdeKeyHelp:
+        RunDialog(app, BuildKeyHelpDialog(), nullptr);
+        break;
     case cmIdeVideo80x25:
     case cmIdeVideoHigh:
-    case cmIdeVideoSpecial: SetScreenModeCommand(app, command); break;
-    case cmIdeAbout: ShowAboutBox(); break;
-    case cmIdePrintList: AssembleActive(app, cmIdePrintList, ActiveSourceName(app)); break;
-    default: return false;
+    case cmIdeVideoSpecial:
+        SetScreenModeCommand(app, command);
+        break;
+    case cmIdeAbout:
+        ShowAboutBox();
+        break;
+    case cmIdePrintList:
+        AssembleActive(app, cmIdePrintList, ActiveSourceName(app));
+        break;
+    default:
+        return false;
     }
     return true;
 }

@@ -40,13 +40,13 @@ IdeApplication::~IdeApplication() {
 }
 
 std::unique_ptr<View> IdeApplication::InitMenuBar(const Rect& bounds) {
-    return std::make_unique<platform::MenuBar>(Rect(bounds.a.x, bounds.a.y, bounds.b.x, bounds.a.y + 1),
-                                     IdeMenus());
+    return std::make_unique<platform::MenuBar>(
+        Rect(bounds.a.x, bounds.a.y, bounds.b.x, bounds.a.y + 1), IdeMenus());
 }
 
 std::unique_ptr<View> IdeApplication::InitStatusLine(const Rect& bounds) {
-    return std::make_unique<platform::StatusLine>(Rect(bounds.a.x, bounds.b.y - 1, bounds.b.x, bounds.b.y),
-                                        IdeStatusKeys());
+    return std::make_unique<platform::StatusLine>(
+        Rect(bounds.a.x, bounds.b.y - 1, bounds.b.x, bounds.b.y), IdeStatusKeys());
 }
 
 void IdeApplication::HandleEvent(Event& event) {
@@ -54,13 +54,14 @@ void IdeApplication::HandleEvent(Event& event) {
     Desktop* desktop = GetDesktop(); // none yet while the views are being built
     if (desktop == nullptr) return;
     if (desktop->Current() == nullptr) DisableCommands({cmIdeAssemble, cmIdeRunProgrammer});
-    if (event.what == evCommand && DispatchCommand(*this, event.message.command))
-        ClearEvent(event);
+    if (event.what == evCommand && DispatchCommand(*this, event.message.command)) ClearEvent(event);
 }
 
 void IdeApplication::Idle() {
-    if (ResultState == 0) Application::Idle();
-    else ResultDisplayStep(*this);
+    if (ResultState == 0)
+        Application::Idle();
+    else
+        ResultDisplayStep(*this);
 }
 
 void IdeApplication::OutOfMemory() {

@@ -1,11 +1,11 @@
 // ZORBIN's application object and the program-wide state of the shell.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "ide/config/ide_settings.h"
 #include "platform/views/application.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace ide {
 

@@ -1,13 +1,13 @@
 // zorbin: the integrated development environment for the PIC16C71 in a terminal.
-#include <cstdio>
-#include <string>
-
 #include "asmcore/assembler.h"
 #include "common/cp437.h"
 #include "ide/app/farewell.h"
 #include "ide/app/ide_application.h"
 #include "platform/terminal/ncurses_input.h"
 #include "platform/terminal/ncurses_screen.h"
+
+#include <cstdio>
+#include <string>
 
 int main() {
     asmcore::InitCore();

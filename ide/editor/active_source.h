@@ -1,9 +1,9 @@
 // The file of the active editor window, for assembling and the device programmer.
 #pragma once
 
-#include <string>
-
 #include "ide/app/ide_application.h"
+
+#include <string>
 
 namespace ide {
 

@@ -1,7 +1,5 @@
 #include "ide/editor/editor_message.h"
 
-#include <string>
-
 #include "common/cp437.h"
 #include "ide/app/ide_application.h"
 #include "ide/assemble/error_box.h"
@@ -11,6 +9,8 @@
 #include "platform/core/commands.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/editor/editor_shared.h"
+
+#include <string>
 
 namespace ide {
 
@@ -56,9 +56,15 @@ std::uint16_t EditorMessage(IdeApplication& app, std::uint16_t code, void* info)
     switch (code) {
     case edOutOfMemory:
         return ErrorBox("Zu wenig Speicherplatz für diese Operation."_cp437);
-    case edReadError: ShowReadError(NameOf(info)); return cmOK;
-    case edWriteError: ShowWriteError(NameOf(info)); return cmOK;
-    case edCreateError: ShowCreateError(NameOf(info)); return cmOK;
+    case edReadError:
+        ShowReadError(NameOf(info));
+        return cmOK;
+    case edWriteError:
+        ShowWriteError(NameOf(info));
+        return cmOK;
+    case edCreateError:
+        ShowCreateError(NameOf(info));
+        return cmOK;
     case edSaveModify:
         return Question(FormatText("%s wurde geändert. Speichern ?"_cp437, NameOf(info)));
     case edSaveUntitled:

@@ -2,9 +2,9 @@
 // replace dialogs, and the replacement prompt.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/geometry.h"
+
+#include <cstdint>
 
 namespace platform {
 class View;

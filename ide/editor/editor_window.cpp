@@ -15,8 +15,7 @@ EditorWindow::EditorWindow(const Rect& bounds, const std::string& fileName)
     Point size = Size();
     auto* hScrollBar =
         Insert(std::make_unique<ScrollBar>(Rect(18, size.y - 1, size.x - 2, size.y)));
-    auto* vScrollBar =
-        Insert(std::make_unique<ScrollBar>(Rect(size.x - 1, 1, size.x, size.y - 1)));
+    auto* vScrollBar = Insert(std::make_unique<ScrollBar>(Rect(size.x - 1, 1, size.x, size.y - 1)));
     auto* indicator = Insert(std::make_unique<Indicator>(Rect(2, size.y - 1, 16, size.y)));
     editor_ = Insert(
         std::make_unique<IdeEditor>(Interior(), hScrollBar, vScrollBar, indicator, fileName));

@@ -1,10 +1,10 @@
 // The IDE's editor windows: a window around the IDE's editor view, and how they are opened.
 #pragma once
 
-#include <string>
-
 #include "ide/editor/ide_editor.h"
 #include "platform/views/window.h"
+
+#include <string>
 
 namespace ide {
 

@@ -1,10 +1,10 @@
 // The IDE's uses of the platform's file-open dialog.
 #pragma once
 
+#include "platform/filedialogs/file_dialog.h"
+
 #include <cstdint>
 #include <string>
-
-#include "platform/filedialogs/file_dialog.h"
 
 namespace ide {
 

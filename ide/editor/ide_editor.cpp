@@ -1,9 +1,9 @@
 #include "ide/editor/ide_editor.h"
 
-#include <algorithm>
-
 #include "ide/app/ide_commands.h"
 #include "platform/editor/editor_commands.h"
+
+#include <algorithm>
 
 namespace ide {
 
@@ -24,8 +24,7 @@ bool IsSearchCommand(std::uint16_t command) {
 
 bool IsTypedChar(const Event& event) {
     std::uint8_t c = event.keyDown.CharCode();
-    return event.what == evKeyDown && event.keyDown.keyCode != kbCtrlBack &&
-           (c == '\t' || c >= 32);
+    return event.what == evKeyDown && event.keyDown.keyCode != kbCtrlBack && (c == '\t' || c >= 32);
 }
 
 // One axis of the margin rule: the new first shown cell for position p.
@@ -52,8 +51,10 @@ void IdeEditor::MoveLines(int n, bool extend) {
     TrimLineEnd(Buffer().LineEnd(Cursor()));
     FileEditor::MoveLines(n, extend);
     while (CursorColumn() < WantedColumn) {
-        if (Cursor() < Buffer().LineEnd(Cursor())) MoveCursor(Buffer().NextChar(Cursor()), extend);
-        else if (!InsertAt(Cursor(), " ")) break;
+        if (Cursor() < Buffer().LineEnd(Cursor()))
+            MoveCursor(Buffer().NextChar(Cursor()), extend);
+        else if (!InsertAt(Cursor(), " "))
+            break;
     }
     EndStep();
 }
@@ -67,8 +68,10 @@ void IdeEditor::KeepCursorVisible(int x, int y) {
 }
 
 void IdeEditor::CharRight(bool extend) {
-    if (Cursor() < Buffer().LineEnd(Cursor())) MoveCursor(Buffer().NextChar(Cursor()), extend);
-    else InsertAt(Cursor(), " ");
+    if (Cursor() < Buffer().LineEnd(Cursor()))
+        MoveCursor(Buffer().NextChar(Cursor()), extend);
+    else
+        InsertAt(Cursor(), " ");
 }
 
 void IdeEditor::PageMove(int direction, bool extend) {
@@ -98,10 +101,18 @@ bool IdeEditor::ExecuteCommand(std::uint16_t command, bool shift) {
     case cmCharLeft:
         if (Cursor() > Buffer().LineStart(Cursor())) FileEditor::ExecuteCommand(command, shift);
         break;
-    case cmCharRight: CharRight(extend); break;
-    case cmPageUp: PageMove(-1, extend); return true;
-    case cmPageDown: PageMove(1, extend); return true;
-    case cmNewLine: NewLineTrimmed(); break;
+    case cmCharRight:
+        CharRight(extend);
+        break;
+    case cmPageUp:
+        PageMove(-1, extend);
+        return true;
+    case cmPageDown:
+        PageMove(1, extend);
+        return true;
+    case cmNewLine:
+        NewLineTrimmed();
+        break;
     default:
         if (!FileEditor::ExecuteCommand(command, shift)) return false;
         if (IsSearchCommand(command)) return true;

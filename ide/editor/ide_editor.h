@@ -3,11 +3,11 @@
 // the cursor, and the error broadcast moves the cursor and highlights its line.
 #pragma once
 
+#include "platform/editor/file_editor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-#include "platform/editor/file_editor.h"
 
 namespace ide {
 

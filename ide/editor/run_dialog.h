@@ -1,11 +1,11 @@
 // Runs a dialog modally on the desktop, the way every IDE dialog is run.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "platform/core/data_record.h"
 #include "platform/core/view.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace ide {
 

@@ -26,14 +26,14 @@ std::unique_ptr<Dialog> SearchDialog(const Rect& bounds, const char* title) {
 // An input line of at most 80 characters with its label and history list.
 void AddTextField(Dialog& dialog, int y, int right, const char* label, int labelRight,
                   std::uint16_t history) {
-    auto* input = dialog.Insert(std::make_unique<InputLine>(Rect(3, y, right, y + 1), MaxFindLength));
+    auto* input =
+        dialog.Insert(std::make_unique<InputLine>(Rect(3, y, right, y + 1), MaxFindLength));
     dialog.Insert(std::make_unique<Label>(Rect(2, y - 1, labelRight, y), label, input));
     dialog.Insert(std::make_unique<History>(Rect(right, y, right + 3, y + 1), input, history));
 }
 
 void AddButtons(Dialog& dialog, int okX, int cancelX, int y) {
-    dialog.Insert(
-        std::make_unique<Button>(Rect(okX, y, okX + 10, y + 2), "O~K~", cmOK, bfDefault));
+    dialog.Insert(std::make_unique<Button>(Rect(okX, y, okX + 10, y + 2), "O~K~", cmOK, bfDefault));
     dialog.Insert(
         std::make_unique<Button>(Rect(cancelX, y, cancelX + 10, y + 2), "Cancel", cmCancel));
 }
@@ -63,7 +63,7 @@ std::unique_ptr<Dialog> BuildReplaceDialog() {
     AddTextField(*dialog, 6, 34, "~N~ew text", 12, ReplaceHistory);
     dialog->Insert(std::make_unique<CheckBoxes>(
         Rect(3, 8, 37, 12), std::vector<std::string>{"~C~ase sensitive", "~W~hole words only",
-                                                      "~P~rompt on replace", "~R~eplace all"}));
+                                                     "~P~rompt on replace", "~R~eplace all"}));
     AddButtons(*dialog, 17, 28, 13);
     return dialog;
 }

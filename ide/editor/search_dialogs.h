@@ -1,10 +1,10 @@
 // The editor's find and replace dialogs.
 #pragma once
 
-#include <memory>
-
 #include "platform/core/data_record.h"
 #include "platform/editor/editor_shared.h"
+
+#include <memory>
 
 namespace platform {
 class Dialog;

@@ -21,7 +21,7 @@ TEST_F(ShellFixture, KeyHelpShowsTheTwelveLinesInItsBox) {
     input_.Keys({kbF1});
     input_.Then([&] {
         EXPECT_NE(Row(HelpTop).find("Editor-Kommandos"), std::string::npos);
-        EXPECT_EQ(screen_.CharAt(HelpLeft, HelpTop), 0xC9);          // top left corner
+        EXPECT_EQ(screen_.CharAt(HelpLeft, HelpTop), 0xC9);           // top left corner
         EXPECT_EQ(screen_.CharAt(HelpLeft + 69, HelpTop + 16), 0xBC); // bottom right corner
         for (const auto& [i, text] : lines) {
             std::string shown = Row(HelpTop + i).substr(HelpLeft + 2, 62);
@@ -43,9 +43,8 @@ TEST_F(ShellFixture, AboutBoxShowsThreeCentredLines) {
     };
     input_.Command(ide::cmIdeAbout);
     input_.Then([&] {
-        const std::string lines[] = {"Entwicklungsumgebung",
-                                     std::string("für PIC 16C71 (MicroChip)"_cp437),
-                                     "Version 1.02"};
+        const std::string lines[] = {
+            "Entwicklungsumgebung", std::string("für PIC 16C71 (MicroChip)"_cp437), "Version 1.02"};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(static_cast<int>(Row(1 + 7 + 2 + i).find(lines[i])), centredAt(lines[i]))
                 << lines[i];

@@ -3,18 +3,6 @@
 // screen and the state that the events before it left.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <deque>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
-
 #include "asmcore/assembler.h"
 #include "common/cp437.h"
 #include "ide/app/ide_application.h"
@@ -22,6 +10,17 @@
 #include "platform/core/commands.h"
 #include "platform/screen/memory_screen.h"
 #include "tests/support/run_program.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace shell_test {
 

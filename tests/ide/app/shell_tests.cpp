@@ -14,9 +14,8 @@ using common::operator""_cp437;
 using shell_test::ShellFixture;
 using test_support::ReadFileBytes;
 
-constexpr std::uint16_t EditingCommands[] = {cmCut,  cmCopy,    cmPaste,   cmUndo,
-                                             cmClear, cmSave,   cmSaveAs,  cmFind,
-                                             cmReplace, cmSearchAgain};
+constexpr std::uint16_t EditingCommands[] = {cmCut,  cmCopy,   cmPaste, cmUndo,    cmClear,
+                                             cmSave, cmSaveAs, cmFind,  cmReplace, cmSearchAgain};
 
 TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden) {
     EXPECT_EQ(ReadFileBytes(work_ / "ZORBIN.CFG"),
@@ -222,9 +221,7 @@ TEST_F(ShellFixture, IdleShowsThePendingResultInsteadOfThePlatformsWork) {
 
 TEST_F(ShellFixture, OutOfMemoryShowsTheEditorsMessage) {
     input_.Then([&] { app_->OutOfMemory(); });
-    input_.Then([&] {
-        EXPECT_TRUE(Shows("Zu wenig Speicherplatz für diese"_cp437));
-    });
+    input_.Then([&] { EXPECT_TRUE(Shows("Zu wenig Speicherplatz für diese"_cp437)); });
     input_.Keys({kbEnter});
     Run();
 }

@@ -1,17 +1,16 @@
 // zorbin's shell and editor in tmux, started from a command interpreter: the first start,
 // the key help, opening, editing and saving, the quit question, and the terminal afterwards.
-#include <gtest/gtest.h>
+#include "tests/support/run_program.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-#include "tests/support/run_program.h"
 
 namespace {
 
@@ -55,9 +54,9 @@ protected:
 
     // A command interpreter in the work directory runs zorbin and then reports its status.
     void Start() {
-        ASSERT_TRUE(Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-c",
-                          dir_.string(), "env", "TERM=xterm-256color", "LC_ALL=C.UTF-8", "PS1=$ ",
-                          "sh"}));
+        ASSERT_TRUE(
+            Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-c",
+                  dir_.string(), "env", "TERM=xterm-256color", "LC_ALL=C.UTF-8", "PS1=$ ", "sh"}));
         started_ = true;
         Type("'" ZORBIN_PATH "'; echo \"status $?\"");
         Keys({"Enter"});

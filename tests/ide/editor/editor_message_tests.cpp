@@ -31,14 +31,26 @@ TEST_F(EditorMessageTest, BoxesShowTheGermanTextsAndReturnTheAnswer) {
         std::uint16_t result;
     };
     const std::vector<Case> cases = {
-        {edOutOfMemory, false, {std::string("Zu wenig Speicherplatz für diese"_cp437), "Operation."}, "Error",
-         kbEnter, cmOK},
+        {edOutOfMemory,
+         false,
+         {std::string("Zu wenig Speicherplatz für diese"_cp437), "Operation."},
+         "Error",
+         kbEnter,
+         cmOK},
         {edReadError, true, {"Fehler beim Lesen von Datei A.PIC."}, "Error", kbEsc, cmOK},
         {edWriteError, true, {"Fehler beim Schreiben von Datei", "A.PIC."}, "Error", kbEnter, cmOK},
         {edCreateError, true, {"Fehler beim Erzeugen von Datei", "A.PIC."}, "Error", kbEnter, cmOK},
-        {edSaveModify, true, {std::string("A.PIC wurde geändert. Speichern ?"_cp437)}, "Information", 'y',
+        {edSaveModify,
+         true,
+         {std::string("A.PIC wurde geändert. Speichern ?"_cp437)},
+         "Information",
+         'y',
          cmYes},
-        {edSaveModify, true, {std::string("A.PIC wurde geändert. Speichern ?"_cp437)}, "Information", 'n',
+        {edSaveModify,
+         true,
+         {std::string("A.PIC wurde geändert. Speichern ?"_cp437)},
+         "Information",
+         'n',
          cmNo},
         {edSaveUntitled, false, {"Ohne Dateinamen speichern ??"}, "Information", kbEsc, cmCancel},
         {edSearchFailed, false, {"Suchwort nicht gefunden."}, "Error", kbEnter, cmOK},
@@ -47,15 +59,19 @@ TEST_F(EditorMessageTest, BoxesShowTheGermanTextsAndReturnTheAnswer) {
     std::vector<std::uint16_t> results(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
-        Ask(c.code, c.named ? &name : nullptr, [&, i] {
-            const Case& shown = cases[i];
-            // The standard box: 40 x 9 centred on the desktop, its text from row 2.
-            EXPECT_NE(Row(1 + 7).find(shown.title), std::string::npos) << shown.code;
-            for (std::size_t line = 0; line < shown.lines.size(); ++line)
-                EXPECT_EQ(Row(1 + 7 + 2 + static_cast<int>(line)).substr(23, shown.lines[line].size()),
-                          shown.lines[line])
-                    << shown.code;
-        }, {c.answer}, results[i]);
+        Ask(
+            c.code, c.named ? &name : nullptr,
+            [&, i] {
+                const Case& shown = cases[i];
+                // The standard box: 40 x 9 centred on the desktop, its text from row 2.
+                EXPECT_NE(Row(1 + 7).find(shown.title), std::string::npos) << shown.code;
+                for (std::size_t line = 0; line < shown.lines.size(); ++line)
+                    EXPECT_EQ(Row(1 + 7 + 2 + static_cast<int>(line))
+                                  .substr(23, shown.lines[line].size()),
+                              shown.lines[line])
+                        << shown.code;
+            },
+            {c.answer}, results[i]);
     }
     Run();
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -68,12 +84,15 @@ TEST_F(EditorMessageTest, SaveAsOffersTheSourcePatternAndSetsTheName) {
     test_support::WriteFileBytes(work_ / "other.PIC", "");
     std::string name;
     std::uint16_t result = 0;
-    Ask(edSaveAs, &name, [&] {
-        EXPECT_TRUE(Shows("Datei speichern als"));
-        EXPECT_TRUE(Shows("*.ASM"));
-        EXPECT_TRUE(Shows("old.ASM"));
-        EXPECT_FALSE(Shows("other.PIC"));
-    }, {}, result);
+    Ask(
+        edSaveAs, &name,
+        [&] {
+            EXPECT_TRUE(Shows("Datei speichern als"));
+            EXPECT_TRUE(Shows("*.ASM"));
+            EXPECT_TRUE(Shows("old.ASM"));
+            EXPECT_FALSE(Shows("other.PIC"));
+        },
+        {}, result);
     input_.Type("new.asm");
     input_.Keys({kbEnter});
     Run();
@@ -85,20 +104,27 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
     FindData find{"abc", efPromptOnReplace | efBackupFiles};
     ReplaceData replace{"abc", "def", efCaseSensitive};
     std::uint16_t findResult = 0, replaceResult = 0, cancelled = 0;
-    Ask(edFind, &find, [&] {
-        EXPECT_TRUE(Shows("Find"));
-        EXPECT_TRUE(Shows(" abc "));
-    }, {}, findResult);
+    Ask(
+        edFind, &find,
+        [&] {
+            EXPECT_TRUE(Shows("Find"));
+            EXPECT_TRUE(Shows(" abc "));
+        },
+        {}, findResult);
     input_.Type("xyz"); // the text starts selected: typing replaces it
     input_.Keys({AltKey('c'), kbEnter});
-    Ask(edReplace, &replace, [&] {
-        EXPECT_TRUE(Shows("Replace"));
-        EXPECT_TRUE(Shows(" def "));
-    }, {kbTab}, replaceResult); // to the new text
+    Ask(
+        edReplace, &replace,
+        [&] {
+            EXPECT_TRUE(Shows("Replace"));
+            EXPECT_TRUE(Shows(" def "));
+        },
+        {kbTab}, replaceResult); // to the new text
     input_.Type("ghi");
     input_.Keys({AltKey('r'), kbEnter});
     FindData untouched{"keep", 0};
-    Ask(edFind, &untouched, [] {}, {'z', kbEsc}, cancelled);
+    Ask(
+        edFind, &untouched, [] {}, {'z', kbEsc}, cancelled);
     Run();
     EXPECT_EQ(findResult, cmOK);
     EXPECT_EQ(find.find, "xyz");
@@ -125,13 +151,16 @@ TEST_F(EditorMessageTest, ReplacementPromptMovesDownWhenItWouldCoverTheCursor) {
 
     Point low{5, 18}, high{5, 3};
     std::uint16_t first = 0, second = 0;
-    Ask(edReplacePrompt, &low, [&] {
-        EXPECT_NE(Row(1 + 1).find("Information"), std::string::npos);
-        EXPECT_NE(Row(1 + 3).find("Dieses Wort ersetzen ?"), std::string::npos);
-    }, {'y'}, first);
-    Ask(edReplacePrompt, &high, [&] {
-        EXPECT_NE(Row(1 + 14).find("Information"), std::string::npos);
-    }, {kbEsc}, second);
+    Ask(
+        edReplacePrompt, &low,
+        [&] {
+            EXPECT_NE(Row(1 + 1).find("Information"), std::string::npos);
+            EXPECT_NE(Row(1 + 3).find("Dieses Wort ersetzen ?"), std::string::npos);
+        },
+        {'y'}, first);
+    Ask(
+        edReplacePrompt, &high,
+        [&] { EXPECT_NE(Row(1 + 14).find("Information"), std::string::npos); }, {kbEsc}, second);
     Run();
     EXPECT_EQ(first, cmYes);
     EXPECT_EQ(second, cmCancel);

@@ -123,10 +123,8 @@ TEST_F(IdeEditorTest, EnterTrimsBeforeTheCursorAndIndents) {
         const char* newLine;
     };
     const Case cases[] = {
-        {"abc   def", 6, false, "abc", "def"},
-        {"  abc   def", 8, false, "  abc", "def"},
-        {"  abc   def", 8, true, "  abc", "  def"},
-        {"    def", 4, true, "", "    def"},
+        {"abc   def", 6, false, "abc", "def"},      {"  abc   def", 8, false, "  abc", "def"},
+        {"  abc   def", 8, true, "  abc", "  def"}, {"    def", 4, true, "", "    def"},
         {"\t def", 2, true, "", "\t def"},
     };
     for (const Case& c : cases) {

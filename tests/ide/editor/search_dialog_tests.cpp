@@ -40,11 +40,12 @@ std::vector<Control> ControlsOf(const Dialog& dialog) {
             inputs.push_back(input);
             controls.push_back({"input", view->Bounds(), std::to_string(input->MaxLength())});
         } else if (auto* label = dynamic_cast<Label*>(view)) {
-            controls.push_back({"label", view->Bounds(), label->Text() + " > " + inputNumber(label->Link())});
+            controls.push_back(
+                {"label", view->Bounds(), label->Text() + " > " + inputNumber(label->Link())});
         } else if (auto* history = dynamic_cast<History*>(view)) {
-            controls.push_back({"history", view->Bounds(),
-                                std::to_string(history->HistoryId()) + " > " +
-                                    inputNumber(history->Link())});
+            controls.push_back(
+                {"history", view->Bounds(),
+                 std::to_string(history->HistoryId()) + " > " + inputNumber(history->Link())});
         } else if (auto* boxes = dynamic_cast<CheckBoxes*>(view)) {
             std::string items;
             for (const auto& item : boxes->Items())
