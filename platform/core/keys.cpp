@@ -35,6 +35,10 @@ std::uint8_t ScanCodeOf(char c) {
     return 0;
 }
 
+KeyCode CharKey(char c) {
+    return static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
+}
+
 KeyCode CtrlLetterKey(char letter) {
     auto u = static_cast<unsigned char>(letter);
     if (!std::isalpha(u)) return kbNoKey;

@@ -69,5 +69,7 @@ KeyCode AltKey(char c);
 char AltKeyChar(KeyCode key);
 // The BIOS scan code of a plain ASCII character, 0 for none.
 std::uint8_t ScanCodeOf(char c);
+// A plain typed character: its scan code in the high byte, the byte itself in the low one.
+KeyCode CharKey(char c);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/commands.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -13,13 +14,15 @@ constexpr std::size_t FallbackLimit = 1000;
 
 } // namespace
 
-ScriptedInput::ScriptedInput() : fallback_(Event::Command(cmQuit)) {}
+ScriptedInput::ScriptedInput() : fallback_(Event::Command(cmQuit)), fallbackLimit_(FallbackLimit) {}
 
-ScriptedInput::ScriptedInput(std::initializer_list<Event> script)
-    : script_(script), fallback_(Event::Command(cmQuit)) {}
+ScriptedInput::ScriptedInput(std::initializer_list<Event> script) : ScriptedInput() {
+    for (const Event& event : script)
+        Add(event);
+}
 
 void ScriptedInput::Add(const Event& event) {
-    script_.push_back(event);
+    script_.push_back({event, {}});
 }
 
 void ScriptedInput::AddKeys(std::initializer_list<KeyCode> keys) {
@@ -27,14 +30,36 @@ void ScriptedInput::AddKeys(std::initializer_list<KeyCode> keys) {
         Add(Event::Key(key));
 }
 
+void ScriptedInput::AddText(std::string_view text) {
+    for (char c : text)
+        Add(Event::Key(CharKey(c)));
+}
+
+void ScriptedInput::AddClick(Point where, bool doubleClick) {
+    Event down = Event::Mouse(evMouseDown, where);
+    down.mouse.doubleClick = doubleClick;
+    Add(down);
+    Add(Event::Mouse(evMouseUp, where, 0));
+}
+
+void ScriptedInput::AddProbe(std::function<void()> probe) {
+    script_.push_back({Event{}, std::move(probe)});
+}
+
 bool ScriptedInput::Poll(Event& event, int) {
-    if (!script_.empty()) {
-        event = script_.front();
+    while (!script_.empty()) {
+        // Taken off first: the probe may append to the script.
+        Step step = std::move(script_.front());
         script_.pop_front();
+        if (step.probe) {
+            step.probe();
+            continue;
+        }
+        event = step.event;
         fallbacksGiven_ = 0;
         return event.what != evNothing;
     }
-    if (++fallbacksGiven_ > FallbackLimit)
+    if (++fallbacksGiven_ > fallbackLimit_)
         throw std::runtime_error("scripted input: the fallback event is not taken");
     event = fallback_;
     return true;

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <string_view>
 
 namespace platform {
 
@@ -18,8 +20,17 @@ public:
     // Appends an event; an event with what evNothing is one poll that finds nothing (idle).
     void Add(const Event& event);
     void AddKeys(std::initializer_list<KeyCode> keys);
+    // Each byte of the text as a typed character.
+    void AddText(std::string_view text);
+    // A left click: the button goes down and up at the same place.
+    void AddClick(Point where, bool doubleClick = false);
     void AddIdle() { Add(Event{}); }
+    // Appends a probe: it runs when the script reaches it, while the loop waits for its next
+    // event, and takes no poll of its own. It may append further steps.
+    void AddProbe(std::function<void()> probe);
     void SetFallback(const Event& event) { fallback_ = event; }
+    // How many fallbacks in a row a loop may ignore before Poll throws.
+    void SetFallbackLimit(std::size_t limit) { fallbackLimit_ = limit; }
     bool Exhausted() const { return script_.empty(); }
 
     // The next scripted event, else the fallback; after many fallbacks in a row it throws,
@@ -27,8 +38,14 @@ public:
     bool Poll(Event& event, int timeoutMs) override;
 
 private:
-    std::deque<Event> script_;
+    struct Step {
+        Event event;
+        std::function<void()> probe; // set: the step is a probe, not an event
+    };
+
+    std::deque<Step> script_;
     Event fallback_;
+    std::size_t fallbackLimit_;
     std::size_t fallbacksGiven_ = 0;
 };
 

@@ -212,7 +212,7 @@ KeyEvent CharKeyEvent(char32_t c, bool escPrefixed, bool metaBit) {
     if (c < 0x80) {
         char ch = static_cast<char>(c);
         if (escPrefixed && AltKey(ch) != kbNoKey) return {AltKey(ch), state};
-        return {static_cast<KeyCode>((ScanCodeOf(ch) << 8) | ch), state};
+        return {CharKey(ch), state};
     }
     unsigned char byte = common::Cp437FromCodePoint(c);
     if (byte == 0) return {};

@@ -19,11 +19,6 @@ using common::operator""_cp437;
 
 namespace {
 
-Event Typed(char c) {
-    auto ch = static_cast<unsigned char>(c);
-    return Event::Key(static_cast<KeyCode>(ScanCodeOf(c) << 8 | ch));
-}
-
 // Logs the keys that the windows left, as the status line would see them.
 class KeyLog : public View {
 public:
@@ -63,16 +58,8 @@ struct CalculatorFixture : ::testing::Test {
     CalculatorDialog* Open() {
         return app.GetDesktop()->Insert(std::make_unique<CalculatorDialog>());
     }
-    void Type(const std::string& text) {
-        for (char c : text)
-            input.Add(Typed(c));
-    }
-    void Click(Point where) {
-        input.Add(Event::Mouse(evMouseDown, where));
-        input.Add(Event::Mouse(evMouseUp, where, 0));
-    }
     // Clicks a button given by its place in the window.
-    void ClickButton(int left, int top) { Click({5 + left + 1, 3 + top}); }
+    void ClickButton(int left, int top) { input.AddClick({5 + left + 1, 3 + top}); }
     std::vector<CalculatorDialog*> OpenCalculators() const {
         std::vector<CalculatorDialog*> open;
         for (View* v : app.GetDesktop()->Children())
@@ -177,7 +164,7 @@ TEST_F(CalculatorFixture, ClicksOnButtonsPressTheirKeys) {
 
 TEST_F(CalculatorFixture, DisplayDrawsSignNumberAndBaseAtItsColumnsInTheInputLineColour) {
     Open();
-    Type("12.5_");
+    input.AddText("12.5_");
     app.Run();
     EXPECT_EQ(DisplayRow(), "            -12.5  Dec ");
     Attribute input19 = platform::ColorOf(WindowScheme::Gray, WindowColor::InputNormal);
@@ -189,18 +176,18 @@ TEST_F(CalculatorFixture, DisplayDrawsSignNumberAndBaseAtItsColumnsInTheInputLin
     app.Run();
     EXPECT_EQ(DisplayRow(), "               -C  Hex ");
 
-    Type("/0=");
+    input.AddText("/0=");
     app.Run();
     EXPECT_EQ(DisplayRow(), "            Error  Hex ");
 }
 
 TEST_F(CalculatorFixture, KeysGoToTheCalculatorAndEscOrEnterNeverCloseIt) {
     CalculatorDialog* calc = Open();
-    Type("5+3");
+    input.AddText("5+3");
     input.Add(Event::Key(kbEnter));
     input.Add(Event::Key(kbEsc));
     input.Add(Event::Key(kbAltH));
-    Type("ff");
+    input.AddText("ff");
     input.Add(Event::Key(kbAltD));
     input.Add(Event::Key(kbAltC));
     input.Add(Event::Key(kbF10));
@@ -226,9 +213,9 @@ TEST_F(CalculatorFixture, TwoCalculatorsKeepTheirOwnState) {
     CalculatorDialog* second = Open();
     second->MoveTo(40, 3);
     input.Add(Event::Key(kbAltH));
-    Type("1a");
+    input.AddText("1a");
     ClickButton(12, 8); // 6 on the first one, which comes to the front
-    Type("*2=");
+    input.AddText("*2=");
     app.Run();
     EXPECT_EQ(second->Display()->Calculator().NumberText, "1A");
     EXPECT_TRUE(second->Display()->Calculator().HexMode);

@@ -4,13 +4,12 @@
 
 #include "platform/core/commands.h"
 #include "platform/screen/memory_screen.h"
+#include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
 
-#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,54 +19,8 @@ using namespace platform;
 
 // The key event of a typed character.
 inline Event Typed(char c) {
-    return Event::Key(static_cast<KeyCode>(ScanCodeOf(c) << 8 | static_cast<unsigned char>(c)));
+    return Event::Key(CharKey(c));
 }
-
-class StepInput : public InputSource {
-public:
-    void Add(const Event& event) { steps_.push_back({event, {}}); }
-    void Keys(std::initializer_list<KeyCode> keys) {
-        for (KeyCode key : keys)
-            Add(Event::Key(key));
-    }
-    void Type(const std::string& text) {
-        for (char c : text)
-            Add(Typed(c));
-    }
-    void Check(std::function<void()> check) { steps_.push_back({Event{}, std::move(check)}); }
-    void Click(Point where, bool doubleClick = false) {
-        Event down = Event::Mouse(evMouseDown, where);
-        down.mouse.doubleClick = doubleClick;
-        Add(down);
-        Add(Event::Mouse(evMouseUp, where, 0));
-    }
-    bool Exhausted() const { return steps_.empty(); }
-
-    // After the steps: Esc, so that every modal loop ends; a loop that ignores it fails.
-    bool Poll(Event& event, int) override {
-        if (steps_.empty()) {
-            if (++fallbacks_ > 100) throw std::runtime_error("a modal loop ignores Esc");
-            event = Event::Key(kbEsc);
-            return true;
-        }
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        if (step.check) {
-            step.check();
-            return false;
-        }
-        event = step.event;
-        return true;
-    }
-
-private:
-    struct Step {
-        Event event;
-        std::function<void()> check;
-    };
-    std::deque<Step> steps_;
-    int fallbacks_ = 0;
-};
 
 // Stands in for the menu bar and the status line: fills its line and logs the keys it sees.
 class KeyLog : public View {
@@ -100,8 +53,19 @@ protected:
 
 class DialogTest : public ::testing::Test {
 protected:
+    // After the steps: Esc, so that every modal loop ends; a loop that ignores it fails.
+    DialogTest() {
+        input.SetFallback(Event::Key(kbEsc));
+        input.SetFallbackLimit(100);
+    }
+    // A look at the screen while a modal loop waits, then the idle turn the loop takes.
+    void Check(std::function<void()> check) {
+        input.AddProbe(std::move(check));
+        input.AddIdle();
+    }
+
     MemoryScreen screen{{80, 25}};
-    StepInput input;
+    ScriptedInput input;
     DialogApp app{screen, input};
 };
 

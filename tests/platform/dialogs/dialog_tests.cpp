@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DialogTest, MouseClickOnButtonEndsDialog) {
     auto dialog = FindDialog();
     Dialog* raw = dialog.get();
-    input.Check([&] {
+    Check([&] {
         Point ok = raw->Children()[5]->MakeGlobal({2, 0});
-        input.Click(ok);
+        input.AddClick(ok);
     });
     EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmOK);
 }

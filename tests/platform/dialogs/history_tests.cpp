@@ -43,11 +43,11 @@ TEST_F(HistoryTest, StoreKeepsMostRecentFirstWithoutDuplicatesOrEmptyTexts) {
 
 TEST_F(HistoryTest, ListsAreFilledWhenTheDialogEndsWithOKOnly) {
     DataRecord record{std::string("alpha"), std::string("beta")};
-    input.Keys({kbEsc});
+    input.AddKeys({kbEsc});
     app.ExecuteDialog(TwoLines(), &record);
     EXPECT_TRUE(HistoryEntries(10).empty());
 
-    input.Keys({kbEnter});
+    input.AddKeys({kbEnter});
     EXPECT_EQ(app.ExecuteDialog(TwoLines(), &record), cmOK);
     EXPECT_EQ(HistoryEntries(10), std::vector<std::string>{"alpha"});
     EXPECT_EQ(HistoryEntries(11), std::vector<std::string>{"beta"});
@@ -57,8 +57,8 @@ TEST_F(HistoryTest, DropDownOffersEntriesAndTheChosenOneBecomesTheText) {
     HistoryAdd(10, "older");
     HistoryAdd(10, "newer");
     DataRecord record{std::string("typed"), std::string("")};
-    input.Keys({kbDown});
-    input.Check([&] {
+    input.AddKeys({kbDown});
+    Check([&] {
         // The drop-down lies under the first input line, most recent entry first.
         Dialog* dialog = static_cast<Dialog*>(app.GetDesktop()->Current());
         auto* dropDown = dynamic_cast<HistoryWindow*>(dialog->Current());
@@ -68,7 +68,7 @@ TEST_F(HistoryTest, DropDownOffersEntriesAndTheChosenOneBecomesTheText) {
         EXPECT_EQ(screen.TextAt(first.x, first.y, 5), "newer");
         EXPECT_EQ(dialog->MakeLocal(dropDown->MakeGlobal({0, 0})), (Point{2, 2}));
     });
-    input.Keys({kbDown, kbEnter, kbEnter});
+    input.AddKeys({kbDown, kbEnter, kbEnter});
     EXPECT_EQ(app.ExecuteDialog(TwoLines(), &record), cmOK);
     EXPECT_EQ(record, (DataRecord{std::string("older"), std::string("")}));
 }
@@ -76,15 +76,15 @@ TEST_F(HistoryTest, DropDownOffersEntriesAndTheChosenOneBecomesTheText) {
 TEST_F(HistoryTest, ClickOpensDropDownOfItsOwnListAndEscKeepsText) {
     HistoryAdd(11, "entry");
     DataRecord record{std::string("one"), std::string("two")};
-    input.Check([&] {
+    Check([&] {
         auto* dialog = static_cast<Dialog*>(app.GetDesktop()->Current());
-        input.Click(dialog->Children()[4]->MakeGlobal({1, 0})); // the second list's arrow
-        input.Check([dialog] {
+        input.AddClick(dialog->Children()[4]->MakeGlobal({1, 0})); // the second list's arrow
+        Check([dialog] {
             auto* dropDown = dynamic_cast<HistoryWindow*>(dialog->Current());
             ASSERT_NE(dropDown, nullptr);
             EXPECT_EQ(dropDown->List()->Items(), std::vector<std::string>{"entry"});
         });
-        input.Keys({kbEsc, kbEnter});
+        input.AddKeys({kbEsc, kbEnter});
     });
     EXPECT_EQ(app.ExecuteDialog(TwoLines(), &record), cmOK);
     EXPECT_EQ(record, (DataRecord{std::string("one"), std::string("two")}));

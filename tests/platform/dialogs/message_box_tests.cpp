@@ -26,7 +26,7 @@ TEST(FormatText, SubstitutesArgumentAndCutsToLimit) {
 
 TEST_F(DialogTest, StandardBoxIsCentredOnTheDesktopWithCentredTextAndButtons) {
     // The desktop is rows 1 to 23: the 40 x 9 box lies at columns 20-59, screen rows 8-16.
-    input.Check([&] {
+    Check([&] {
         EXPECT_NE(screen.TextAt(20, 8, 40).find("Information"), std::string::npos);
         EXPECT_EQ(screen.CharAt(20, 8), 0xC9); // active frame corner
         EXPECT_EQ(screen.CharAt(59, 16), 0xBC);
@@ -71,7 +71,7 @@ TEST_F(DialogTest, BoxButtonsAnswerWithTheirCommands) {
 
 TEST_F(DialogTest, BoxInAGivenRectangle) {
     // The IDE's result box: (40, 11)-(78, 17) on the desktop, screen rows 12 to 17.
-    input.Check([&] {
+    Check([&] {
         EXPECT_EQ(screen.CharAt(40, 12), 0xC9);
         EXPECT_EQ(screen.CharAt(77, 17), 0xBC);
         EXPECT_NE(screen.TextAt(40, 12, 38).find("Error"), std::string::npos);

@@ -22,11 +22,6 @@ using testing::Marked;
 using testing::MessageLog;
 using testing::SetMarked;
 
-// A typed character as the keyboard sends it.
-KeyCode Typed(char c) {
-    return static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c));
-}
-
 // A 40 x 12 screen with one editor window over all of it: the text starts at (1, 1)
 // and shows 38 columns and 10 rows.
 class EditorViewTest : public ::testing::Test {
@@ -46,7 +41,7 @@ protected:
     }
     void Type(const std::string& text) {
         for (char c : text)
-            Send(Event::Key(Typed(c)));
+            Send(Event::Key(CharKey(c)));
     }
     ScrollBar* Bar(bool vertical) {
         for (View* child : window->Children())
@@ -121,15 +116,17 @@ TEST_F(EditorViewTest, KeysReachTheEditorThroughTheMapAndThePrefixes) {
     const KeyCode ctrlQ = CtrlLetterKey('Q');
     const KeyCode ctrlK = CtrlLetterKey('K');
     const std::vector<Case> cases = {
-        {"ab|cd", {Event::Key(Typed('x')), Event::Key(kbTab)}, "abx\t|cd"},
-        {"ab|cd", {Event::Key(ctrlQ), Event::Key(Typed('d'))}, "abcd|"},
-        {"ab|cd", {Event::Key(ctrlQ), Event::Key(Typed('D'))}, "abcd|"},
+        {"ab|cd", {Event::Key(CharKey('x')), Event::Key(kbTab)}, "abx\t|cd"},
+        {"ab|cd", {Event::Key(ctrlQ), Event::Key(CharKey('d'))}, "abcd|"},
+        {"ab|cd", {Event::Key(ctrlQ), Event::Key(CharKey('D'))}, "abcd|"},
         {"ab|cd", {Event::Key(ctrlQ), Event::Key(CtrlLetterKey('S'))}, "|abcd"},
-        {"ab|cd", {Event::Key(ctrlQ), Event::Key(Typed('y'))}, "ab|"},
+        {"ab|cd", {Event::Key(ctrlQ), Event::Key(CharKey('y'))}, "ab|"},
         // An unknown key after a prefix is eaten, the next one counts again.
-        {"ab|cd", {Event::Key(ctrlK), Event::Key(Typed('x')), Event::Key(Typed('y'))}, "aby|cd"},
+        {"ab|cd",
+         {Event::Key(ctrlK), Event::Key(CharKey('x')), Event::Key(CharKey('y'))},
+         "aby|cd"},
         {"ab|cd", {Event::Key(kbRight, kbLeftShift), Event::Key(kbRight, kbRightShift)}, "ab^cd|"},
-        {"ab|cd", {Event::Key(ctrlK), Event::Key(Typed('b')), Event::Key(kbEnd)}, "ab^cd|"},
+        {"ab|cd", {Event::Key(ctrlK), Event::Key(CharKey('b')), Event::Key(kbEnd)}, "ab^cd|"},
         {"a^bc|d", {Event::Key(ctrlK), Event::Key(CtrlLetterKey('H'))}, "abc|d"},
         {"ab|cd", {Event::Key(kbEnter), Event::Key(kbBack), Event::Key(kbDel)}, "ab|d"},
         {"ab|cd", {Event::Key(kbCtrlBack), Event::Key(kbAltX)}, "ab|cd"},

@@ -24,8 +24,8 @@ class TypedDirectories : public ChangeDirDialogTest,
 
 TEST_P(TypedDirectories, BecomeTheCurrentDirectory) {
     const ChangeCase& c = GetParam();
-    input.Type(c.typed.empty() ? tree("alpha") : c.typed); // empty: the absolute name
-    input.Keys({kbEnter});
+    input.AddText(c.typed.empty() ? tree("alpha") : c.typed); // empty: the absolute name
+    input.AddKeys({kbEnter});
     EXPECT_EQ(app.ExecuteDialog(std::make_unique<ChangeDirDialog>(), nullptr), cmOK);
     fs::path expected = c.directory == ".." ? tree.Root().parent_path() : tree.Root() / c.directory;
     EXPECT_EQ(fs::current_path(), expected);
@@ -42,22 +42,22 @@ INSTANTIATE_TEST_SUITE_P(ChangeDirDialog, TypedDirectories,
 TEST_F(ChangeDirDialogTest, WalkingTheTreeAndOkChangesToTheDirectoryReached) {
     auto dialog = std::make_unique<ChangeDirDialog>();
     ChangeDirDialog* shown = dialog.get();
-    input.Check([&] {
+    Check([&] {
         EXPECT_EQ(shown->NameLine()->Text(), tree.Root().string());
         EXPECT_EQ(shown->Tree()->FocusedEntry()->path, tree.Root());
         EXPECT_EQ(shown->Tree()->Entries().back().name, "Sub");
         EXPECT_TRUE(ScreenShows("alpha"));
     });
-    input.Keys({kbTab, kbDown, kbDown}); // past alpha to Sub
-    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), tree("Sub")); });
-    input.Keys({kbEnter});
-    input.Check([&] {
+    input.AddKeys({kbTab, kbDown, kbDown}); // past alpha to Sub
+    Check([&] { EXPECT_EQ(shown->NameLine()->Text(), tree("Sub")); });
+    input.AddKeys({kbEnter});
+    Check([&] {
         EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
         EXPECT_EQ(shown->Tree()->FocusedEntry()->path, tree.Root() / "Sub");
         EXPECT_EQ(shown->Tree()->Entries().back().path, tree.Root() / "Sub" / "deep");
         EXPECT_EQ(fs::current_path(), tree.Root()); // only OK changes it
     });
-    input.Keys({kbDown, kbEnter, kbTab, kbEnter}); // into deep, then OK
+    input.AddKeys({kbDown, kbEnter, kbTab, kbEnter}); // into deep, then OK
     EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmOK);
     EXPECT_EQ(fs::current_path(), tree.Root() / "Sub" / "deep");
 }
@@ -65,19 +65,19 @@ TEST_F(ChangeDirDialogTest, WalkingTheTreeAndOkChangesToTheDirectoryReached) {
 TEST_F(ChangeDirDialogTest, DirectoryThatDoesNotExistIsReportedAndNothingChanges) {
     auto dialog = std::make_unique<ChangeDirDialog>();
     ChangeDirDialog* shown = dialog.get();
-    input.Type("nowhere");
-    input.Keys({kbEnter});
-    input.Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
-    input.Keys({kbEnter});
-    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "nowhere"); });
-    input.Keys({kbEsc});
+    input.AddText("nowhere");
+    input.AddKeys({kbEnter});
+    Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
+    input.AddKeys({kbEnter});
+    Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "nowhere"); });
+    input.AddKeys({kbEsc});
     EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmCancel);
     EXPECT_EQ(fs::current_path(), tree.Root());
 }
 
 TEST_F(ChangeDirDialogTest, CancelKeepsTheCurrentDirectory) {
-    input.Type("Sub");
-    input.Keys({kbEsc});
+    input.AddText("Sub");
+    input.AddKeys({kbEsc});
     EXPECT_EQ(app.ExecuteDialog(std::make_unique<ChangeDirDialog>(), nullptr), cmCancel);
     EXPECT_EQ(fs::current_path(), tree.Root());
 }

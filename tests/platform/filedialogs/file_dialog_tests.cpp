@@ -35,7 +35,7 @@ protected:
 TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullName) {
     auto dialog = OpenDialog();
     FileDialog* shown = dialog.get();
-    input.Check([&] {
+    Check([&] {
         EXPECT_EQ(shown->Directory(), tree.Root());
         EXPECT_EQ(shown->NameLine()->Text(), "*.PIC");
         EXPECT_EQ(Shown(*shown),
@@ -43,9 +43,9 @@ TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullName) {
         EXPECT_TRUE(ScreenShows("Open file"));
         EXPECT_TRUE(ScreenShows(tree("*.PIC")));
     });
-    input.Keys({kbTab, kbEnd});
-    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Prog.PIC"); });
-    input.Keys({kbEnter});
+    input.AddKeys({kbTab, kbEnd});
+    Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Prog.PIC"); });
+    input.AddKeys({kbEnter});
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(std::move(dialog), record), cmOK);
     EXPECT_EQ(record, Name(tree("Prog.PIC")));
@@ -56,15 +56,15 @@ TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullName) {
 TEST_F(FileDialogTest, PatternTypedInTheNameLineListsThatPattern) {
     auto dialog = OpenDialog();
     FileDialog* shown = dialog.get();
-    input.Type("*.TXT");
-    input.Keys({kbEnter});
-    input.Check([&] {
+    input.AddText("*.TXT");
+    input.AddKeys({kbEnter});
+    Check([&] {
         EXPECT_EQ(shown->Wildcard(), "*.TXT");
         EXPECT_EQ(shown->NameLine()->Text(), "*.TXT");
         EXPECT_EQ(Shown(*shown), (std::vector<std::string>{"../", "alpha/", "Sub/", "Readme.txt"}));
         EXPECT_TRUE(ScreenShows(tree("*.TXT")));
     });
-    input.Keys({kbTab, kbEnd, kbEnter});
+    input.AddKeys({kbTab, kbEnd, kbEnter});
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(std::move(dialog), record), cmOK);
     EXPECT_EQ(record, Name(tree("Readme.txt")));
@@ -73,15 +73,15 @@ TEST_F(FileDialogTest, PatternTypedInTheNameLineListsThatPattern) {
 TEST_F(FileDialogTest, EnterOnADirectoryInTheListEntersIt) {
     auto dialog = OpenDialog();
     FileDialog* shown = dialog.get();
-    input.Keys({kbTab, kbDown, kbDown});
-    input.Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Sub/*.PIC"); });
-    input.Keys({kbEnter});
-    input.Check([&] {
+    input.AddKeys({kbTab, kbDown, kbDown});
+    Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "Sub/*.PIC"); });
+    input.AddKeys({kbEnter});
+    Check([&] {
         EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
         EXPECT_EQ(shown->NameLine()->Text(), "*.PIC");
         EXPECT_EQ(Shown(*shown), (std::vector<std::string>{"../", "deep/", "inner.pic"}));
     });
-    input.Keys({kbEnd, kbEnter});
+    input.AddKeys({kbEnd, kbEnter});
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(std::move(dialog), record), cmOK);
     EXPECT_EQ(record, Name(tree("Sub/inner.pic")));
@@ -90,15 +90,12 @@ TEST_F(FileDialogTest, EnterOnADirectoryInTheListEntersIt) {
 TEST_F(FileDialogTest, DoubleClickOnADirectoryEntersIt) {
     app.InitViews();
     FileDialog* shown = app.GetDesktop()->Insert(OpenDialog());
-    Event click = Event::Mouse(evMouseDown, shown->Files()->MakeGlobal({2, 2})); // "Sub/"
-    click.mouse.doubleClick = true;
-    input.Add(click);
-    input.Add(Event::Mouse(evMouseUp, click.mouse.where, 0));
-    input.Check([&] {
+    input.AddClick(shown->Files()->MakeGlobal({2, 2}), true); // "Sub/"
+    Check([&] {
         EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
         EXPECT_EQ(shown->Files()->FocusedEntry()->name, "..");
     });
-    input.Keys({kbEsc});
+    input.AddKeys({kbEsc});
     EXPECT_EQ(app.GetDesktop()->ExecView(*shown), cmCancel);
 }
 
@@ -112,8 +109,8 @@ class TypedNames : public FileDialogTest, public ::testing::WithParamInterface<T
 
 TEST_P(TypedNames, EndInTheFullNameOfTheFile) {
     for (const char* text : GetParam().typed) {
-        input.Type(text);
-        input.Keys({kbEnter});
+        input.AddText(text);
+        input.AddKeys({kbEnter});
     }
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(OpenDialog(), record), cmOK);
@@ -133,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileDialogTest, CancelLeavesTheRecordAsItWas) {
-    input.Type("Prog.PIC");
-    input.Keys({kbEsc});
+    input.AddText("Prog.PIC");
+    input.AddKeys({kbEsc});
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(OpenDialog(), record), cmCancel);
     EXPECT_EQ(record, Name("*.PIC"));
@@ -144,13 +141,13 @@ TEST_F(FileDialogTest, StartsInTheDirectoryOfTheNameGiven) {
     auto dialog = std::make_unique<FileDialog>("*.PRN", "Print assemble-list", "~N~ame",
                                                FileDialogButton::Open, 100);
     FileDialog* shown = dialog.get();
-    input.Check([&] {
+    Check([&] {
         EXPECT_EQ(shown->Directory(), tree.Root() / "Sub");
         EXPECT_EQ(shown->Wildcard(), "*.PRN");
         EXPECT_EQ(shown->NameLine()->Text(), tree("Sub/inner.PRN"));
         EXPECT_EQ(shown->Info()->Text(), tree("Sub/*.PRN"));
     });
-    input.Keys({kbEnter});
+    input.AddKeys({kbEnter});
     DataRecord record = Name(tree("Sub/inner.PRN")); // a derived name, not there yet
     EXPECT_EQ(Run(std::move(dialog), record), cmOK);
     EXPECT_EQ(record, Name(tree("Sub/inner.PRN")));
@@ -159,16 +156,16 @@ TEST_F(FileDialogTest, StartsInTheDirectoryOfTheNameGiven) {
 TEST_F(FileDialogTest, NameInAMissingDirectoryIsReportedAndTheDialogGoesOn) {
     auto dialog = OpenDialog();
     FileDialog* shown = dialog.get();
-    input.Type("nowhere/x.pic");
-    input.Keys({kbEnter});
-    input.Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
-    input.Keys({kbEnter}); // closes the box
-    input.Check([&] {
+    input.AddText("nowhere/x.pic");
+    input.AddKeys({kbEnter});
+    Check([&] { EXPECT_TRUE(ScreenShows(std::string(InvalidDirectoryText))); });
+    input.AddKeys({kbEnter}); // closes the box
+    Check([&] {
         EXPECT_FALSE(ScreenShows(std::string(InvalidDirectoryText)));
         EXPECT_EQ(shown->NameLine()->Text(), "nowhere/x.pic");
         EXPECT_EQ(shown->Directory(), tree.Root());
     });
-    input.Keys({kbEsc});
+    input.AddKeys({kbEsc});
     DataRecord record = Name("*.PIC");
     EXPECT_EQ(Run(std::move(dialog), record), cmCancel);
 }

@@ -8,11 +8,11 @@
 #include "platform/menus/menu_bar.h"
 #include "platform/menus/status_line.h"
 #include "platform/screen/memory_screen.h"
+#include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <variant>
 #include <vector>
 
@@ -58,40 +58,11 @@ inline StatusDefinition TestStatus() {
 
 // The key event of a plain typed character.
 inline Event Typed(char c) {
-    return Event::Key(static_cast<KeyCode>((ScanCodeOf(c) << 8) | static_cast<unsigned char>(c)));
+    return Event::Key(CharKey(c));
 }
 
-// Script steps: an event, a poll that finds nothing, or a look at the program.
-struct Idle {};
-using Step = std::variant<Event, Idle, std::function<void()>>;
-
-class ProbeInput : public InputSource {
-public:
-    // Built in place: moving a whole step trips a false uninitialised-use warning of g++ 12.
-    template <class T> void Add(T&& step) { steps_.emplace_back(std::forward<T>(step)); }
-
-    bool Poll(Event& event, int) override {
-        while (next_ < steps_.size()) {
-            Step& step = steps_[next_++];
-            if (auto* probe = std::get_if<std::function<void()>>(&step)) {
-                (*probe)();
-                continue;
-            }
-            if (std::holds_alternative<Idle>(step)) return false;
-            event = std::get<Event>(step);
-            return true;
-        }
-        // The end of the script quits; a loop that ignores it fails instead of hanging.
-        if (++fallbacks_ > 100) throw std::runtime_error("script ended but the loop did not");
-        event = Event::Command(cmQuit);
-        return true;
-    }
-
-private:
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    int fallbacks_ = 0;
-};
+// Script steps: an event (evNothing: a poll that finds nothing) or a look at the program.
+using Step = std::variant<Event, std::function<void()>>;
 
 class MenuApp : public Application {
 public:
@@ -125,22 +96,24 @@ protected:
 
 struct MenuFixture {
     MemoryScreen screen{{80, 25}};
-    ProbeInput input;
+    ScriptedInput input;
     std::unique_ptr<MenuApp> app;
 
     MenuFixture() {
+        input.SetFallbackLimit(100);
         app = std::make_unique<MenuApp>(screen, input);
         DisableCommand(cmCut);
     }
-    void Keys(std::initializer_list<KeyCode> keys) {
-        for (KeyCode k : keys)
-            input.Add(Event::Key(k));
-    }
+    void Keys(std::initializer_list<KeyCode> keys) { input.AddKeys(keys); }
     void Mouse(std::uint16_t what, int x, int y) { input.Add(Event::Mouse(what, {x, y})); }
-    void Probe(std::function<void()> probe) { input.Add(std::move(probe)); }
+    void Probe(std::function<void()> probe) { input.AddProbe(std::move(probe)); }
     void Steps(const std::vector<Step>& steps) {
-        for (const auto& step : steps)
-            input.Add(step);
+        for (const auto& step : steps) {
+            if (auto* probe = std::get_if<std::function<void()>>(&step))
+                input.AddProbe(*probe);
+            else
+                input.Add(std::get<Event>(step));
+        }
     }
     std::vector<std::uint16_t> Run() {
         app->Run();

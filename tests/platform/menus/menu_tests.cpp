@@ -110,7 +110,7 @@ TEST(MenuBox, GreysDisabledItemsAndRedrawsWhenTheCommandsChange) {
         EnableCommand(cmCut);
         DisableCommand(cmCopy);
     });
-    f.input.Add(Idle{});
+    f.input.AddIdle();
     f.Probe([&] {
         EXPECT_EQ(f.screen.AttrAt(12, 4), ColorOf(AppColor::MenuNormal));
         EXPECT_EQ(f.screen.AttrAt(12, 5), ColorOf(AppColor::MenuDisabled));

@@ -20,7 +20,7 @@ TEST(StatusLine, ShowsOnlyItemsWithTextTheirKeysHighlighted) {
         EXPECT_EQ(f.screen.AttrAt(13, Bottom), ColorOf(AppColor::StatusDisabled));
         EnableCommand(cmAssemble);
     });
-    f.input.Add(Idle{});
+    f.input.AddIdle();
     f.Probe([&] { EXPECT_EQ(f.screen.AttrAt(10, Bottom), ColorOf(AppColor::StatusShortcut)); });
     f.Run();
 }
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StatusLine, ShowsTheItemsOfTheFocusedHelpContext) {
     MemoryScreen screen{{80, 25}};
-    ProbeInput input;
+    ScriptedInput input;
     Application app(screen, input);
     app.InitViews();
     auto* status = app.Insert(std::make_unique<StatusLine>(

@@ -53,3 +53,43 @@ TEST(ScriptedInput, ALoopThatIgnoresTheFallbackFailsInsteadOfHanging) {
         std::runtime_error);
     EXPECT_EQ(e.message.command, cmCancel);
 }
+
+TEST(ScriptedInput, RunsProbesWhereTheScriptReachesThemWithoutAPollOfTheirOwn) {
+    ScriptedInput input;
+    std::vector<std::string> seen;
+    input.AddProbe([&] { seen.push_back("first"); });
+    input.AddText("a");
+    input.AddProbe([&] {
+        seen.push_back("second");
+        input.AddKeys({kbEsc}); // a probe may extend the script
+    });
+    input.AddIdle();
+    input.AddProbe([&] { seen.push_back("last"); });
+    Event e;
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.keyDown.keyCode, CharKey('a'));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
+    EXPECT_FALSE(input.Poll(e, 0)); // the probe, then the idle turn behind it
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "last"}));
+    EXPECT_EQ(e.keyDown.keyCode, kbEsc);
+    EXPECT_TRUE(input.Exhausted());
+}
+
+TEST(ScriptedInput, ClicksAndTheFallbackLimit) {
+    ScriptedInput input;
+    input.AddClick({3, 4}, true);
+    input.SetFallbackLimit(2);
+    Event e;
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.what, evMouseDown);
+    EXPECT_TRUE(e.mouse.doubleClick);
+    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_EQ(e.what, evMouseUp);
+    EXPECT_EQ(e.mouse.where, (Point{3, 4}));
+    EXPECT_EQ(e.mouse.buttons, 0);
+    EXPECT_TRUE(input.Poll(e, 0));
+    EXPECT_TRUE(input.Poll(e, 0));
+    EXPECT_THROW(input.Poll(e, 0), std::runtime_error);
+}
