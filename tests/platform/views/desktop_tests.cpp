@@ -9,10 +9,7 @@ using platform_test::TestApplication;
 
 namespace {
 
-struct DesktopFixture : ::testing::Test {
-    MemoryScreen screen{{80, 25}};
-    ScriptedInput input;
-    TestApplication app{screen, input};
+struct DesktopFixture : platform_test::AppFixture {
     Desktop* desktop = app.GetDesktop();
 
     std::vector<Window*> AddWindows(int n) {

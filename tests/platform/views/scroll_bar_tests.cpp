@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using platform_test::TestApplication;
 
 namespace {
 
@@ -21,10 +20,7 @@ public:
     }
 };
 
-struct ScrollFixture : ::testing::Test {
-    MemoryScreen screen{{80, 25}};
-    ScriptedInput input;
-    TestApplication app{screen, input};
+struct ScrollFixture : platform_test::AppFixture {
     Owner* owner = app.GetDesktop()->Insert(std::make_unique<Owner>());
     // Screen column 29, rows 2..11: arrows at rows 2 and 11, track rows 3..10.
     ScrollBar* bar = owner->Insert(std::make_unique<ScrollBar>(Rect(29, 1, 30, 11)));

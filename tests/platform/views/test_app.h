@@ -6,6 +6,7 @@
 #include "platform/views/application.h"
 #include "platform/views/window.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace platform_test {
@@ -38,6 +39,13 @@ protected:
     std::unique_ptr<platform::View> InitStatusLine(const platform::Rect& r) override {
         return std::make_unique<Bar>(r, 'S');
     }
+};
+
+// The test application on an 80 x 25 memory screen with an empty script.
+struct AppFixture : ::testing::Test {
+    platform::MemoryScreen screen{{80, 25}};
+    platform::ScriptedInput input;
+    TestApplication app{screen, input};
 };
 
 } // namespace platform_test

@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
-using platform_test::TestApplication;
 
 namespace {
 
-struct WindowFixture : ::testing::Test {
-    MemoryScreen screen{{80, 25}};
-    ScriptedInput input;
-    TestApplication app{screen, input};
+struct WindowFixture : platform_test::AppFixture {
     Window* window = app.AddWindow(Rect(10, 5, 40, 15));
 
     Event ShiftKey(KeyCode key) { return Event::Key(key, kbLeftShift); }
