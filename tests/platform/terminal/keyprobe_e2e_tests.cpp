@@ -1,29 +1,19 @@
 // keyprobe in tmux: every key the IDE and its editor use arrives with its BIOS code.
 #include "platform/core/keys.h"
-#include "platform/terminal/child_program.h"
+#include "tests/support/tmux_session.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <thread>
+#include <memory>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FindInPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        fs::path candidate = fs::path(dir) / name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return "";
-}
+using test_support::Eventually;
 
 bool TerminfoKnows(const std::string& term) {
     const char* home = std::getenv("HOME");
@@ -33,15 +23,6 @@ bool TerminfoKnows(const std::string& term) {
           fs::path("/etc/terminfo"), fs::path("/lib/terminfo"), fs::path("/usr/share/terminfo")})
         if (!dir.empty() && fs::exists(dir / term.substr(0, 1) / term)) return true;
     return false;
-}
-
-// Waits for a condition that the program under test brings about; gives up after a while.
-template <typename Condition> bool Eventually(Condition condition) {
-    for (int i = 0; i < 1000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
 }
 
 std::string KeyLine(platform::KeyCode code, std::uint8_t shift) {
@@ -126,39 +107,23 @@ std::vector<Typed> KeysToType() {
 class KeyprobeInTmux : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        tmux_ = FindInPath("tmux");
-        if (tmux_.empty()) GTEST_SKIP() << "tmux is not installed";
-        if (!TerminfoKnows(GetParam())) GTEST_SKIP() << "no terminfo entry " << GetParam();
         std::string id = std::to_string(getpid()) + "_" + GetParam();
-        socket_ = "keyprobe_" + id;
         dir_ = fs::temp_directory_path() / ("keyprobe_" + id);
+        tmux_ = std::make_unique<test_support::TmuxSession>("keyprobe_" + id, dir_);
+        if (!tmux_->Installed()) GTEST_SKIP() << "tmux is not installed";
+        if (!TerminfoKnows(GetParam())) GTEST_SKIP() << "no terminfo entry " << GetParam();
         fs::create_directories(dir_);
         log_ = dir_ / "keys.log";
         std::string command = std::string("env TERM=") + GetParam() +
                               " LC_ALL=C.UTF-8 '" KEYPROBE "' '" + log_.string() + "'";
-        ASSERT_TRUE(
-            Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", command}));
-        ASSERT_TRUE(Eventually([&] { return Screen().find("keyprobe:") != std::string::npos; }))
-            << "keyprobe did not start";
+        ASSERT_TRUE(tmux_->Start({command}));
+        ASSERT_TRUE(tmux_->WaitFor("keyprobe:")) << "keyprobe did not start";
     }
     void TearDown() override {
-        if (!socket_.empty()) Tmux({"kill-server"});
+        tmux_.reset();
         if (!dir_.empty()) fs::remove_all(dir_);
     }
 
-    bool Tmux(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"-L", socket_});
-        auto result = platform::RunChildProgram(tmux_, arguments);
-        return result.started && result.exitCode == 0;
-    }
-    std::string Screen() {
-        fs::path shot = dir_ / "screen.txt";
-        if (!Tmux({"capture-pane", "-b", "shot"}) ||
-            !Tmux({"save-buffer", "-b", "shot", shot.string()}))
-            return "";
-        std::ifstream in(shot);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     std::vector<std::string> Log() {
         std::ifstream in(log_);
         std::vector<std::string> lines;
@@ -169,15 +134,13 @@ protected:
     // Sends the keys and returns the lines they produced, waiting for `count` of them.
     std::vector<std::string> Type(std::vector<std::string> keys, std::size_t count = 1) {
         std::size_t before = Log().size();
-        keys.insert(keys.begin(), {"send-keys", "-t", "0"});
-        EXPECT_TRUE(Tmux(keys));
+        EXPECT_TRUE(tmux_->SendKeys(keys));
         Eventually([&] { return Log().size() >= before + count; });
         auto lines = Log();
         return {lines.begin() + static_cast<long>(std::min(before, lines.size())), lines.end()};
     }
 
-    std::string tmux_;
-    std::string socket_;
+    std::unique_ptr<test_support::TmuxSession> tmux_;
     fs::path dir_;
     fs::path log_;
 };
@@ -215,8 +178,7 @@ TEST_P(KeyprobeInTmux, MouseClicksDragsAndTheWheel) {
         }
         // While a button is held, "auto" lines repeat in between; the report makes one other.
         std::size_t before = Log().size();
-        keys.insert(keys.begin(), {"send-keys", "-t", "0"});
-        ASSERT_TRUE(Tmux(keys));
+        ASSERT_TRUE(tmux_->SendKeys(keys));
         std::vector<std::string> made;
         ASSERT_TRUE(Eventually([&] {
             auto lines = Log();
@@ -244,7 +206,7 @@ TEST_P(KeyprobeInTmux, TerminalComesBackAfterAChildProgram) {
     EXPECT_EQ(Type({"-H", "1b", "5b", "3c", "30", "3b", "32", "3b", "33", "4d"})[0],
               "mouse down 1 2 buttons 01");
     // The whole screen was drawn again.
-    std::string screen = Screen();
+    std::string screen = tmux_->Screen();
     EXPECT_EQ(screen.rfind("keyprobe: Ctrl-Q twice ends", 0), 0u) << screen;
     EXPECT_NE(screen.find("\nglyphs: ☺☻♥"), std::string::npos) << screen;
 }
@@ -252,17 +214,17 @@ TEST_P(KeyprobeInTmux, TerminalComesBackAfterAChildProgram) {
 TEST_P(KeyprobeInTmux, ResizeAndCtrlQTwiceEnd) {
     EXPECT_EQ(Type({"-l", "x"}), std::vector<std::string>{KeyLine(0x2D78, 0)});
     std::size_t before = Log().size();
-    ASSERT_TRUE(Tmux({"resize-window", "-t", "0", "-x", "100", "-y", "30"}));
+    ASSERT_TRUE(tmux_->Run({"resize-window", "-t", "0", "-x", "100", "-y", "30"}));
     ASSERT_TRUE(Eventually([&] { return Log().size() > before; }));
     EXPECT_EQ(Log()[before], "resize");
     EXPECT_TRUE(Eventually([&] {
-        std::string screen = Screen();
+        std::string screen = tmux_->Screen();
         return std::count(screen.begin(), screen.end(), '\n') == 30;
     }));
 
     Type({"C-q"});
     Type({"C-q"});
-    EXPECT_TRUE(Eventually([&] { return !Tmux({"has-session"}); })) << "keyprobe still runs";
+    EXPECT_TRUE(Eventually([&] { return !tmux_->Run({"has-session"}); })) << "keyprobe still runs";
 }
 
 // The terminal description inside tmux, and the plainer one tmux uses by default, which
