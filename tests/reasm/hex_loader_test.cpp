@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -83,10 +84,9 @@ class LoadHexFileTest : public testing::Test {
 protected:
     // Loads the text as a file; the message of a HEX error, or empty.
     std::string Load(const std::string& text) {
-        auto path = std::filesystem::path(testing::TempDir()) / "loader_test.hex";
-        std::ofstream(path, std::ios::binary) << text;
+        std::ofstream(path_, std::ios::binary) << text;
         common::DosTextReader file;
-        EXPECT_TRUE(file.Open(path.string()));
+        EXPECT_TRUE(file.Open(path_.string()));
         try {
             reasm::LoadHexFile(file, memory);
         } catch (const reasm::HexError& error) {
@@ -95,7 +95,12 @@ protected:
         return {};
     }
 
+    void TearDown() override { std::filesystem::remove(path_); }
+
     reasm::ProgramMemory memory;
+    // One file per test process: ctest runs the cases side by side.
+    std::filesystem::path path_ = std::filesystem::path(testing::TempDir()) /
+                                  ("loader_test_" + std::to_string(getpid()) + ".hex");
 };
 
 TEST_F(LoadHexFileTest, StopsAtTheFirstEndRecord) {
