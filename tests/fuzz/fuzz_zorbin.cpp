@@ -1,5 +1,5 @@
 // zorbin on the in-memory screen: arbitrary key, mouse, command, idle and resize events, with
-// editor windows on real files and a calculator open. The process is confined so that it
+// editor windows on real files (one of them with contents from the data) and a calculator open. The process is confined so that it
 // writes only in its temporary directory and starts no program.
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
@@ -11,6 +11,7 @@
 #include "tests/fuzz/sandbox.h"
 #include "tests/fuzz/temp_directory.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -105,6 +106,11 @@ public:
         std::uint16_t low = Byte();
         return static_cast<std::uint16_t>(low | Byte() << 8);
     }
+    std::string_view Bytes(std::size_t count) {
+        count = std::min(count, size_ - position_);
+        position_ += count;
+        return {reinterpret_cast<const char*>(data_) + position_ - count, count};
+    }
     // A screen size of 1 to 160 columns and 1 to 70 rows.
     Point Size() {
         int x = 1 + Byte() % 160;
@@ -176,9 +182,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile("DEFS.INC", Include);
     WriteFile("BROKEN.PIC", Broken);
 
+    // Which windows open, the screen size, the length and bytes of DATA.PIC, then the events.
     Data input(data, size);
     std::uint8_t opening = input.Byte();
     MemoryScreen screen(input.Size());
+    WriteFile("DATA.PIC", input.Bytes(input.Word() % 1024));
     std::deque<Event> script;
     std::deque<Point> sizes;
     while (!input.AtEnd() && script.size() < 4096) {
@@ -236,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (opening & 1) ide::NewEditorWindow(app, "MAIN.PIC", true);
         if (opening & 2) ide::NewEditorWindow(app, "BROKEN.PIC", true);
         if (opening & 4) ide::NewEditorWindow(app, "", true);
+        if (opening & 16) ide::NewEditorWindow(app, "DATA.PIC", true);
         if (opening & 8) app.PutEvent(Event::Command(ide::cmIdeCalculator));
         app.Run();
     }
