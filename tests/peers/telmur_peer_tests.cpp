@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,7 +156,11 @@ TEST(TelmurAgainstGpasm, GivesTheSameHexFileForEveryInstruction) {
     auto reference = RunProgram(gpasm, {"-a", "inhx8m", "-w", "2", "all.asm"}, work);
     ASSERT_EQ(reference.Status, 0) << reference.Stdout << reference.Stderr;
     // gpasm ends its lines with LF alone; the records themselves must be equal.
-    std::string expected = std::regex_replace(ReadFileBytes(work / "all.hex"), std::regex("\r?\n"), "\r\n");
+    std::string expected;
+    for (char c : ReadFileBytes(work / "all.hex")) {
+        if (c == '\n' && (expected.empty() || expected.back() != '\r')) expected += '\r';
+        expected += c;
+    }
     EXPECT_EQ(ReadFileBytes(work / "all.HEX"), expected);
 }
 
@@ -218,22 +221,51 @@ std::vector<SimulationCase> SimulationCases() {
     return cases;
 }
 
-// The values gpsim printed for the queries, by the name it printed them under.
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The values gpsim printed for the queries, by the name it printed them under: lines like
+// "portb = 0x3f", "REG00C = 0x05" or "adres[0x1e] = $66".
 std::map<std::string, unsigned> PrintedRegisters(const std::string& output) {
     std::map<std::string, unsigned> values;
-    static const std::regex line(R"(([A-Za-z0-9_]+)(?:\[[^\]]*\])? = (?:0x|\$)([0-9a-fA-F]+))");
-    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
-        values[(*it)[1]] = std::stoul((*it)[2], nullptr, 16);
+    for (std::size_t at = output.find(" = "); at != std::string::npos;
+         at = output.find(" = ", at + 3)) {
+        std::size_t nameEnd = at;
+        if (nameEnd > 0 && output[nameEnd - 1] == ']') {
+            std::size_t open = output.rfind('[', nameEnd);
+            if (open == std::string::npos) continue;
+            nameEnd = open;
+        }
+        std::size_t nameStart = nameEnd;
+        while (nameStart > 0 && IsNameChar(output[nameStart - 1])) --nameStart;
+        std::size_t digits = at + 3;
+        if (output.compare(digits, 2, "0x") == 0)
+            digits += 2;
+        else if (output.compare(digits, 1, "$") == 0)
+            digits += 1;
+        else
+            continue;
+        std::size_t digitsEnd = digits;
+        while (digitsEnd < output.size() && std::isxdigit(static_cast<unsigned char>(output[digitsEnd])))
+            ++digitsEnd;
+        if (nameStart == nameEnd || digits == digitsEnd) continue;
+        values[output.substr(nameStart, nameEnd - nameStart)] =
+            std::stoul(output.substr(digits, digitsEnd - digits), nullptr, 16);
+    }
     return values;
 }
 
 // gpsim names a plain file register REGxxx, with three hex digits.
 std::string PrintedName(const std::string& query) {
-    std::smatch match;
-    if (std::regex_match(query, match, std::regex(R"(reg\(0x([0-9a-fA-F]+)\))"))) {
-        std::string digits = match[1];
-        for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return "REG" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+    const std::string prefix = "reg(0x";
+    if (query.size() > prefix.size() + 1 && query.compare(0, prefix.size(), prefix) == 0 &&
+        query.back() == ')') {
+        std::string digits = query.substr(prefix.size(), query.size() - prefix.size() - 1);
+        bool hex = true;
+        for (char& c : digits) {
+            hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        if (hex) return "REG" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
     }
     return query;
 }
