@@ -53,6 +53,7 @@ KeyCode AltKey(char c) {
     if (c == '0') return kbAlt0;
     if (c == '-') return kbAltMinus;
     if (c == '=') return kbAltEqual;
+    if (c == ' ') return kbAltSpace;
     return kbNoKey;
 }
 

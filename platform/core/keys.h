@@ -63,7 +63,7 @@ enum : KeyCode {
 
 // Ctrl with a letter: the letter's scan code and the control character (Ctrl-A 0x1E01).
 KeyCode CtrlLetterKey(char letter);
-// Alt with a letter or digit: 0 for any other character.
+// Alt with a letter, digit, '-', '=' or the space bar: 0 for any other character.
 KeyCode AltKey(char c);
 // The letter or digit of an Alt key code, 0 for none.
 char AltKeyChar(KeyCode key);

@@ -130,6 +130,7 @@ TEST(CharKeyEvent, ControlsPrintablesAndAlt) {
         {'x', true, false, kbAltX, kbAltShift},
         {'C', true, false, kbAltC, kbAltShift},
         {'3', true, false, kbAlt3, kbAltShift},
+        {' ', true, false, kbAltSpace, kbAltShift},
         {'.', true, false, 0x342E, kbAltShift}, // no Alt code: the character, Alt held
         {0x1B, true, false, kbAltEsc, kbAltShift},
         {U'ä', false, false, 0x0084, 0},
