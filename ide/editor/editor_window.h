@@ -1,8 +1,9 @@
-// The IDE's editor windows: a window around the IDE's editor view, and how they are opened.
+// The IDE's editor windows: the platform's edit window around the IDE's editor view, and
+// how they are opened.
 #pragma once
 
 #include "ide/editor/ide_editor.h"
-#include "platform/views/window.h"
+#include "platform/editor/edit_window.h"
 
 #include <string>
 
@@ -10,22 +11,12 @@ namespace ide {
 
 class IdeApplication;
 
-class EditorWindow : public platform::Window {
+class EditorWindow : public platform::EditWindow {
 public:
     // An empty name gives an untitled text; any other is loaded.
     EditorWindow(const platform::Rect& bounds, const std::string& fileName);
 
-    IdeEditor* Editor() const { return editor_; }
-    // "Clipboard", "Untitled", or the editor's full file name.
-    std::string EditorTitle() const;
-
-    // The clipboard's window only hides.
-    void Close() override;
-    // Follows the editor's file name in the title.
-    void HandleEvent(platform::Event& event) override;
-
-private:
-    IdeEditor* editor_;
+    IdeEditor* Editor() const { return static_cast<IdeEditor*>(EditWindow::Editor()); }
 };
 
 // A window over the whole desktop for the file (empty: untitled), inserted into the desktop

@@ -9,14 +9,20 @@
 namespace platform {
 
 EditWindow::EditWindow(const Rect& bounds, const std::string& fileName)
+    : EditWindow(bounds, [&fileName](const Rect& interior, ScrollBar* hScrollBar,
+                                     ScrollBar* vScrollBar, Indicator* indicator) {
+          return std::make_unique<FileEditor>(interior, hScrollBar, vScrollBar, indicator,
+                                              fileName);
+      }) {}
+
+EditWindow::EditWindow(const Rect& bounds, const EditorFactory& makeEditor)
     : Window(bounds, "", WindowScheme::Blue) {
     Point size = Size();
     auto* hScrollBar =
         Insert(std::make_unique<ScrollBar>(Rect(18, size.y - 1, size.x - 2, size.y)));
     auto* vScrollBar = Insert(std::make_unique<ScrollBar>(Rect(size.x - 1, 1, size.x, size.y - 1)));
     auto* indicator = Insert(std::make_unique<Indicator>(Rect(2, size.y - 1, 16, size.y)));
-    editor_ = Insert(
-        std::make_unique<FileEditor>(Interior(), hScrollBar, vScrollBar, indicator, fileName));
+    editor_ = Insert(makeEditor(Interior(), hScrollBar, vScrollBar, indicator));
     SetTitle(EditorTitle());
 }
 

@@ -3,11 +3,15 @@
 
 #include "platform/views/window.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
 
 class FileEditor;
+class Indicator;
+class ScrollBar;
 
 class EditWindow : public Window {
 public:
@@ -20,7 +24,16 @@ public:
 
     // The clipboard's window only hides.
     void Close() override;
+    // Follows the editor's file name in the title.
     void HandleEvent(Event& event) override;
+
+protected:
+    // Makes the editor view for the interior, wired to the window's scroll bars and indicator.
+    using EditorFactory = std::function<std::unique_ptr<FileEditor>(
+        const Rect& bounds, ScrollBar* hScrollBar, ScrollBar* vScrollBar, Indicator* indicator)>;
+
+    // The same window around an editor of a derived kind.
+    EditWindow(const Rect& bounds, const EditorFactory& makeEditor);
 
 private:
     FileEditor* editor_;
