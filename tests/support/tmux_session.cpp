@@ -3,6 +3,7 @@
 #include "tests/support/run_program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
@@ -66,8 +67,28 @@ std::string TmuxSession::Screen() {
     return text;
 }
 
+std::vector<std::string> TmuxSession::Rows() {
+    std::istringstream screen(Screen());
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(screen, row);)
+        rows.push_back(row);
+    return rows;
+}
+
+std::pair<int, int> TmuxSession::Cursor() {
+    std::string text;
+    Run({"display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"}, &text);
+    int x = -1, y = -1;
+    std::sscanf(text.c_str(), "%d %d", &x, &y);
+    return {x, y};
+}
+
 bool TmuxSession::WaitFor(const std::string& text) {
     return Eventually([&] { return Screen().find(text) != std::string::npos; });
+}
+
+bool TmuxSession::WaitForGone(const std::string& text) {
+    return Eventually([&] { return Screen().find(text) == std::string::npos; });
 }
 
 } // namespace test_support

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -34,7 +35,12 @@ public:
     bool SendKeys(std::vector<std::string> keys);
     // The pane's rows, each ended by a new-line.
     std::string Screen();
+    // The same rows apart, without their new-lines.
+    std::vector<std::string> Rows();
+    // The pane cell of the terminal cursor, (-1, -1) if tmux does not tell.
+    std::pair<int, int> Cursor();
     bool WaitFor(const std::string& text);
+    bool WaitForGone(const std::string& text);
 
 private:
     std::string tmux_;

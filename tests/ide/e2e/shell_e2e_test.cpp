@@ -1,97 +1,30 @@
 // zorbin's shell and editor in tmux, started from a command interpreter: the first start,
 // the key help, opening, editing and saving, the quit question, and the terminal afterwards.
-#include "tests/support/run_program.h"
+#include "tests/ide/e2e/zorbin_tmux_fixture.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using test_support::Eventually;
 using test_support::ReadFileBytes;
 using test_support::WriteFileBytes;
 
-std::string FindInPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        fs::path candidate = fs::path(dir) / name;
-        if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return "";
-}
-
-// Waits for what the program under test brings about; gives up after a while.
-template <typename Condition> bool Eventually(Condition condition) {
-    for (int i = 0; i < 1000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
-
-class ShellInTmux : public testing::Test {
+class ShellInTmux : public zorbin_e2e::ZorbinTmuxTest {
 protected:
-    void SetUp() override {
-        if (std::string(ZORBIN_PATH).empty()) GTEST_SKIP() << "zorbin is not built in this tree";
-        tmux_ = FindInPath("tmux");
-        if (tmux_.empty()) GTEST_SKIP() << "tmux is not installed";
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = test_support::FreshDirectory("zorbin_shell_" + name);
-        socket_ = "zorbin_shell_" + std::to_string(getpid()) + "_" + name;
-    }
-    void TearDown() override {
-        if (started_) Tmux({"kill-server"});
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
+    ShellInTmux() : ZorbinTmuxTest("zorbin_shell") {}
 
     // A command interpreter in the work directory runs zorbin and then reports its status.
     void Start() {
-        ASSERT_TRUE(
-            Tmux({"-f", "/dev/null", "new-session", "-d", "-x", "80", "-y", "25", "-c",
-                  dir_.string(), "env", "TERM=xterm-256color", "LC_ALL=C.UTF-8", "PS1=$ ", "sh"}));
-        started_ = true;
+        ASSERT_TRUE(tmux_->Start({"env", "TERM=xterm-256color", "LC_ALL=C.UTF-8", "PS1=$ ", "sh"}));
         Type("'" ZORBIN_PATH "'; echo \"status $?\"");
         Keys({"Enter"});
         ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen();
     }
 
-    bool Tmux(std::vector<std::string> arguments, std::string* out = nullptr) {
-        arguments.insert(arguments.begin(), {"-L", socket_});
-        auto result = test_support::RunProgram(tmux_, arguments, dir_);
-        if (out != nullptr) *out = result.Stdout;
-        return result.Status == 0;
-    }
-    std::string Screen() {
-        std::string text;
-        Tmux({"capture-pane", "-p", "-t", "0"}, &text);
-        return text;
-    }
-    std::vector<std::string> Rows() {
-        std::istringstream screen(Screen());
-        std::vector<std::string> rows;
-        for (std::string row; std::getline(screen, row);)
-            rows.push_back(row);
-        return rows;
-    }
-    bool WaitFor(const std::string& text) {
-        return Eventually([&] { return Screen().find(text) != std::string::npos; });
-    }
-    bool WaitForGone(const std::string& text) {
-        return Eventually([&] { return Screen().find(text) == std::string::npos; });
-    }
-    void Keys(std::vector<std::string> keys) {
-        keys.insert(keys.begin(), {"send-keys", "-t", "0"});
-        ASSERT_TRUE(Tmux(keys));
-    }
-    void Type(const std::string& text) { Keys({"-l", text}); }
     // F3, the name, Enter: a window titled with the file's full name (its start, as much as
     // the frame shows).
     void Open(const std::string& name) {
@@ -117,16 +50,11 @@ protected:
         Keys({"Enter"});
         EXPECT_TRUE(WaitFor("$ echo ok-$((40 + 2))\nok-42\n")) << Screen();
     }
-
-    std::string tmux_;
-    std::string socket_;
-    fs::path dir_;
-    bool started_ = false;
 };
 
 TEST_F(ShellInTmux, FirstStartCreatesTheSettingsAndShowsMenuAndStatusLine) {
     Start();
-    auto rows = Rows();
+    auto rows = tmux_->Rows();
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[0].rfind("  ≡  File  Edit  Search  Assemble  Windows", 0), 0u) << rows[0];
     EXPECT_EQ(rows[24].rfind(" F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next", 0), 0u)

@@ -1,60 +1,36 @@
 // zorbin in tmux: assembling, the listing, the programmer, the options, the DOS shell and
 // the screen modes, driven by keys as a user types them.
-#include "tests/support/run_program.h"
+#include "tests/ide/e2e/zorbin_tmux_fixture.h"
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::Eventually;
 using test_support::ReadFileBytes;
 using test_support::RunProgram;
 using test_support::WriteFileBytes;
 
 const fs::path Examples = fs::path(PIC_SOURCE_DIR) / "examples";
 
-std::string FindTmux() {
-    for (const char* candidate : {"/usr/bin/tmux", "/usr/local/bin/tmux", "/bin/tmux"})
-        if (fs::exists(candidate)) return candidate;
-    return "";
-}
-
-// Waits for a condition that the program under test brings about; gives up after a while.
-template <typename Condition> bool Eventually(Condition condition) {
-    for (int i = 0; i < 1000; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
-}
-
 void WriteScript(const fs::path& path, const std::string& body) {
     WriteFileBytes(path, "#!/bin/sh\n" + body);
     fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
 }
 
-class ZorbinInTmux : public testing::Test {
+class ZorbinInTmux : public zorbin_e2e::ZorbinTmuxTest {
 protected:
+    ZorbinInTmux() : ZorbinTmuxTest("zorbin_assemble") {}
+
     void SetUp() override {
-        if (std::string(ZORBIN_PATH).empty()) GTEST_SKIP() << "zorbin is not built in this tree";
-        tmux_ = FindTmux();
-        if (tmux_.empty()) GTEST_SKIP() << "tmux is not installed";
-        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = test_support::FreshDirectory("zorbin_assemble_" + name);
-        socket_ = "zorbin_assemble_" + std::to_string(getpid()) + "_" + name;
+        ZorbinTmuxTest::SetUp();
+        if (IsSkipped()) return;
         for (const char* file : {"blink.pic", "adc.pic", "table.pic", "p16c71.inc"})
             fs::copy_file(Examples / file, dir_ / file);
-    }
-    void TearDown() override {
-        if (started_) Tmux({"kill-server"});
-        if (!dir_.empty()) fs::remove_all(dir_);
     }
 
     // Starts zorbin in the work directory with these variables set (NAME=value) or, given
@@ -67,46 +43,16 @@ protected:
             else
                 set.push_back(variable);
         }
-        std::vector<std::string> command = {"-f", "/dev/null",   "new-session", "-d",
-                                            "-x", "80",          "-y",          "25",
-                                            "-c", dir_.string(), "env"};
+        std::vector<std::string> command = {"env"};
         command.insert(command.end(), removed.begin(), removed.end());
         command.insert(command.end(), set.begin(), set.end());
         command.push_back(ZORBIN_PATH);
-        ASSERT_TRUE(Tmux(command));
-        started_ = true;
+        ASSERT_TRUE(tmux_->Start(command));
         ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen();
     }
 
-    bool Tmux(std::vector<std::string> arguments, std::string* out = nullptr) {
-        arguments.insert(arguments.begin(), {"-L", socket_});
-        auto result = RunProgram(tmux_, arguments, dir_);
-        if (out != nullptr) *out = result.Stdout;
-        return result.Status == 0;
-    }
-    std::string Screen() {
-        std::string text;
-        Tmux({"capture-pane", "-p", "-t", "0"}, &text);
-        return text;
-    }
-    bool WaitFor(const std::string& text) {
-        return Eventually([&] { return Screen().find(text) != std::string::npos; });
-    }
     bool WaitForFile(const fs::path& path) {
         return Eventually([&] { return fs::exists(path); });
-    }
-    void Keys(std::vector<std::string> keys) {
-        keys.insert(keys.begin(), {"send-keys", "-t", "0"});
-        ASSERT_TRUE(Tmux(keys));
-    }
-    void Type(const std::string& text) { Keys({"-l", text}); }
-    // The screen cell of the terminal cursor.
-    std::pair<int, int> Cursor() {
-        std::string text;
-        Tmux({"display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}"}, &text);
-        int x = -1, y = -1;
-        std::sscanf(text.c_str(), "%d %d", &x, &y);
-        return {x, y};
     }
 
     // F3, the name, Enter: an editor window on the file, titled with its full name.
@@ -126,13 +72,8 @@ protected:
         Keys({"F9"});
         ASSERT_TRUE(WaitFor("Success !!")) << Screen();
         Keys({"Enter"});
-        ASSERT_TRUE(Eventually([&] { return Screen().find("Success !!") == std::string::npos; }));
+        ASSERT_TRUE(WaitForGone("Success !!"));
     }
-
-    std::string tmux_;
-    std::string socket_;
-    fs::path dir_;
-    bool started_ = false;
 };
 
 TEST_F(ZorbinInTmux, F9WritesTheHexFileThatTelmurWrites) {
@@ -166,11 +107,10 @@ TEST_F(ZorbinInTmux, ErrorInLine12MovesTheCursorThereAndShowsTheMessage) {
     Keys({"F9"});
     ASSERT_TRUE(WaitFor("unbekannter Bezeichner")) << Screen();
     Keys({"Enter"});
-    ASSERT_TRUE(
-        Eventually([&] { return Screen().find("unbekannter Bezeichner") == std::string::npos; }));
+    ASSERT_TRUE(WaitForGone("unbekannter Bezeichner"));
     // The indicator of the window shows line and column of the cursor, counted from 1.
     EXPECT_TRUE(WaitFor("12:")) << Screen();
-    EXPECT_EQ(Cursor().second, 1 + 1 + 11) << Screen();
+    EXPECT_EQ(tmux_->Cursor().second, 1 + 1 + 11) << Screen();
     // The error lies in pass 2: the object file stops before its end record.
     EXPECT_EQ(ReadFileBytes(dir_ / "err.HEX").find(":00000001FF"), std::string::npos);
 }
@@ -213,8 +153,7 @@ TEST_F(ZorbinInTmux, OptionsChangeTheExtensionOfTheNextOpenDialog) {
     Keys({"M-x"});
     Type(".ASM");
     Keys({"Enter"});
-    ASSERT_TRUE(
-        Eventually([&] { return Screen().find("Assembler & Programmer") == std::string::npos; }));
+    ASSERT_TRUE(WaitForGone("Assembler & Programmer"));
     EXPECT_NE(ReadFileBytes(dir_ / "ZORBIN.CFG").find("[asmextension].ASM\r\n"), std::string::npos);
     Keys({"F3"});
     EXPECT_TRUE(WaitFor("*.ASM")) << Screen();
@@ -244,8 +183,7 @@ TEST_F(ZorbinInTmux, ScreenModeKeysLeaveAWorkingScreen) {
         Keys({"F3"});
         EXPECT_TRUE(WaitFor("Open file")) << key << "\n" << Screen();
         Keys({"Escape"});
-        EXPECT_TRUE(Eventually([&] { return Screen().find("Open file") == std::string::npos; }))
-            << key;
+        EXPECT_TRUE(WaitForGone("Open file")) << key;
     }
 }
 

@@ -1,0 +1,48 @@
+// zorbin in tmux: each test has a fresh work directory and a tmux server of its own.
+#pragma once
+
+#include "tests/support/run_program.h"
+#include "tests/support/tmux_session.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace zorbin_e2e {
+
+class ZorbinTmuxTest : public testing::Test {
+protected:
+    // The prefix names each test's work directory and socket.
+    explicit ZorbinTmuxTest(std::string prefix) : prefix_(std::move(prefix)) {}
+
+    // Skips without zorbin or tmux; a derived SetUp goes on only if this one did not skip.
+    void SetUp() override {
+        if (std::string(ZORBIN_PATH).empty()) GTEST_SKIP() << "zorbin is not built in this tree";
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = test_support::FreshDirectory(prefix_ + "_" + name);
+        tmux_ = std::make_unique<test_support::TmuxSession>(
+            prefix_ + "_" + std::to_string(getpid()) + "_" + name, dir_);
+        if (!tmux_->Installed()) GTEST_SKIP() << "tmux is not installed";
+    }
+    void TearDown() override {
+        tmux_.reset();
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    std::string Screen() { return tmux_->Screen(); }
+    bool WaitFor(const std::string& text) { return tmux_->WaitFor(text); }
+    bool WaitForGone(const std::string& text) { return tmux_->WaitForGone(text); }
+    void Keys(const std::vector<std::string>& keys) { ASSERT_TRUE(tmux_->SendKeys(keys)); }
+    void Type(const std::string& text) { Keys({"-l", text}); }
+
+    std::unique_ptr<test_support::TmuxSession> tmux_;
+    std::filesystem::path dir_;
+
+private:
+    std::string prefix_;
+};
+
+} // namespace zorbin_e2e
