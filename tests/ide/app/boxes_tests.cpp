@@ -18,8 +18,8 @@ TEST_F(ShellFixture, KeyHelpShowsTheTwelveLinesInItsBox) {
         {9, std::string(" Clipboard: Shift-Ins: Clipboard in Text einfügen"_cp437)},
         {12, std::string("            ^Del     : Löschen"_cp437)},
     };
-    input_.Keys({kbF1});
-    input_.Then([&] {
+    input_.AddKeys({kbF1});
+    input_.AddProbe([&] {
         EXPECT_NE(Row(HelpTop).find("Editor-Kommandos"), std::string::npos);
         EXPECT_EQ(screen_.CharAt(HelpLeft, HelpTop), 0xC9);           // top left corner
         EXPECT_EQ(screen_.CharAt(HelpLeft + 69, HelpTop + 16), 0xBC); // bottom right corner
@@ -29,10 +29,10 @@ TEST_F(ShellFixture, KeyHelpShowsTheTwelveLinesInItsBox) {
         }
         EXPECT_NE(Row(HelpTop + 14).find("ENTER = OK"), std::string::npos);
     });
-    input_.Keys({kbEnter});
-    input_.Then([&] { EXPECT_FALSE(Shows("Editor-Kommandos")); });
-    input_.Keys({kbF1, kbEsc});
-    input_.Then([&] { EXPECT_FALSE(Shows("Editor-Kommandos")); });
+    input_.AddKeys({kbEnter});
+    input_.AddProbe([&] { EXPECT_FALSE(Shows("Editor-Kommandos")); });
+    input_.AddKeys({kbF1, kbEsc});
+    input_.AddProbe([&] { EXPECT_FALSE(Shows("Editor-Kommandos")); });
     Run();
 }
 
@@ -41,15 +41,15 @@ TEST_F(ShellFixture, AboutBoxShowsThreeCentredLines) {
     auto centredAt = [](std::string_view text) {
         return 20 + 3 + (35 - static_cast<int>(text.size())) / 2;
     };
-    input_.Command(ide::cmIdeAbout);
-    input_.Then([&] {
+    input_.Add(Event::Command(ide::cmIdeAbout));
+    input_.AddProbe([&] {
         const std::string lines[] = {
             "Entwicklungsumgebung", std::string("für PIC 16C71 (MicroChip)"_cp437), "Version 1.02"};
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(static_cast<int>(Row(1 + 7 + 2 + i).find(lines[i])), centredAt(lines[i]))
                 << lines[i];
     });
-    input_.Keys({kbEnter});
+    input_.AddKeys({kbEnter});
     Run();
 }
 

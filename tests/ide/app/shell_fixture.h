@@ -9,60 +9,18 @@
 #include "ide/editor/editor_window.h"
 #include "platform/core/commands.h"
 #include "platform/screen/memory_screen.h"
+#include "platform/screen/scripted_input.h"
 #include "tests/support/run_program.h"
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace shell_test {
-
-class TestInput : public platform::InputSource {
-public:
-    using Check = std::function<void()>;
-
-    void Add(const platform::Event& event) { script_.emplace_back(event); }
-    void Keys(std::initializer_list<platform::KeyCode> keys) {
-        for (platform::KeyCode key : keys)
-            Add(platform::Event::Key(key));
-    }
-    void Type(std::string_view text) {
-        for (char c : text)
-            Add(platform::Event::Key(static_cast<std::uint8_t>(c)));
-    }
-    void Command(std::uint16_t command) { Add(platform::Event::Command(command)); }
-    void Then(Check check) { script_.emplace_back(std::move(check)); }
-    bool Exhausted() const { return script_.empty(); }
-
-    // Scripted events, then checks as they come; once the script is done, quit (a bounded
-    // number of times, so a loop that ignores it fails instead of hanging).
-    bool Poll(platform::Event& event, int) override {
-        while (!script_.empty()) {
-            auto next = std::move(script_.front());
-            script_.pop_front();
-            if (auto* check = std::get_if<Check>(&next)) {
-                (*check)();
-                continue;
-            }
-            event = std::get<platform::Event>(next);
-            return event.what != platform::evNothing;
-        }
-        if (++fallbacks_ > 100) throw std::runtime_error("the quit at the end is not taken");
-        event = platform::Event::Command(platform::cmQuit);
-        return true;
-    }
-
-private:
-    std::deque<std::variant<platform::Event, Check>> script_;
-    int fallbacks_ = 0;
-};
 
 class ShellFixture : public testing::Test {
 protected:
@@ -85,7 +43,7 @@ protected:
 
     // Plays the script; modified texts are then forgotten, so that the quit ends the run.
     void Run() {
-        input_.Then([this] {
+        input_.AddProbe([this] {
             for (ide::EditorWindow* window : Windows())
                 window->Editor()->modified = false;
         });
@@ -110,7 +68,7 @@ protected:
     }
 
     platform::MemoryScreen screen_;
-    TestInput input_;
+    platform::ScriptedInput input_;
     std::unique_ptr<ide::IdeApplication> app_;
     std::filesystem::path work_;
 

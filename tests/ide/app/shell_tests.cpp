@@ -42,7 +42,7 @@ TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden
     EXPECT_FALSE(windows[0]->Editor()->undoEnabled);
     EXPECT_EQ(app_->GetDesktop()->Current(), nullptr);
 
-    input_.Then([&] {
+    input_.AddProbe([&] {
         EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Windows", 0), 0u) << Row(0);
         std::string status = Row(24);
         EXPECT_NE(status.find("F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next"), std::string::npos)
@@ -91,25 +91,25 @@ TEST_F(ShellFixture, MenuBarHasItsSixSubmenusWithEveryItemKeyAndSeparator) {
         {"Size/move Ctrl-F5", "Zoom F5", "Tile", "Cascade", "Next F6", "Previous Shift-F6",
          "Close Alt-F3", "-", "Calculator Alt-C"},
     };
-    input_.Keys({kbF10, kbEnter});
+    input_.AddKeys({kbF10, kbEnter});
     for (const auto& rows : expected) {
-        input_.Then([&] { EXPECT_EQ(DropDownRows(screen_), rows); });
-        input_.Keys({kbRight});
+        input_.AddProbe([&] { EXPECT_EQ(DropDownRows(screen_), rows); });
+        input_.AddKeys({kbRight});
     }
-    input_.Keys({kbEsc, kbEsc});
+    input_.AddKeys({kbEsc, kbEsc});
     Run();
 }
 
 TEST_F(ShellFixture, HiddenStatusKeysWork) {
-    input_.Keys({kbAltP}); // no window: nothing to print, no message
-    input_.Then([&] {
+    input_.AddKeys({kbAltP}); // no window: nothing to print, no message
+    input_.AddProbe([&] {
         EXPECT_FALSE(Shows("Dieses Kommando"));
         EXPECT_EQ(app_->ResultState, 0);
     });
-    input_.Keys({kbF1});
-    input_.Then([&] { EXPECT_TRUE(Shows("Editor-Kommandos")); });
-    input_.Keys({kbEsc, kbAltC});
-    input_.Then([&] {
+    input_.AddKeys({kbF1});
+    input_.AddProbe([&] { EXPECT_TRUE(Shows("Editor-Kommandos")); });
+    input_.AddKeys({kbEsc, kbAltC});
+    input_.AddProbe([&] {
         EXPECT_NE(dynamic_cast<ide::calc::CalculatorDialog*>(app_->GetDesktop()->Current()),
                   nullptr);
     });
@@ -118,45 +118,45 @@ TEST_F(ShellFixture, HiddenStatusKeysWork) {
 
 TEST_F(ShellFixture, F9AndAltF8FollowOpenNewAndTheLastWindowClosing) {
     auto expect = [&](bool assemble, bool programmer) {
-        input_.Then([=] {
+        input_.AddProbe([=] {
             EXPECT_EQ(CommandEnabled(ide::cmIdeAssemble), assemble);
             EXPECT_EQ(CommandEnabled(ide::cmIdeRunProgrammer), programmer);
             EXPECT_TRUE(CommandEnabled(ide::cmIdePrintList));
         });
     };
-    input_.Command(ide::cmIdeNew);
+    input_.Add(Event::Command(ide::cmIdeNew));
     expect(true, false);
-    input_.Then([] { EnableCommand(ide::cmIdeRunProgrammer); }); // as after a good F9
-    input_.Command(ide::cmIdeOpen);
-    input_.Keys({kbEsc}); // cancelled: Alt-F8 is disabled all the same
+    input_.AddProbe([] { EnableCommand(ide::cmIdeRunProgrammer); }); // as after a good F9
+    input_.Add(Event::Command(ide::cmIdeOpen));
+    input_.AddKeys({kbEsc}); // cancelled: Alt-F8 is disabled all the same
     expect(true, false);
-    input_.Then([] {
+    input_.AddProbe([] {
         DisableCommand(ide::cmIdeAssemble);
         EnableCommand(ide::cmIdeRunProgrammer);
     });
-    input_.Command(ide::cmIdeOpen);
-    input_.Type("a.pic");
-    input_.Keys({kbEnter});
+    input_.Add(Event::Command(ide::cmIdeOpen));
+    input_.AddText("a.pic");
+    input_.AddKeys({kbEnter});
     expect(true, false);
-    input_.Then([] { EnableCommand(ide::cmIdeRunProgrammer); });
-    input_.Keys({kbAltF3});
+    input_.AddProbe([] { EnableCommand(ide::cmIdeRunProgrammer); });
+    input_.AddKeys({kbAltF3});
     expect(true, true); // a window is left
-    input_.Keys({kbAltF3});
+    input_.AddKeys({kbAltF3});
     expect(false, false);
     Run();
 }
 
 TEST_F(ShellFixture, TileAndCascadeCoverTheDesktop) {
-    input_.Command(ide::cmIdeNew);
-    input_.Command(ide::cmIdeNew);
-    input_.Command(cmTile);
-    input_.Then([&] {
+    input_.Add(Event::Command(ide::cmIdeNew));
+    input_.Add(Event::Command(ide::cmIdeNew));
+    input_.Add(Event::Command(cmTile));
+    input_.AddProbe([&] {
         auto windows = Windows();
         EXPECT_EQ(windows[0]->Bounds(), Rect(0, 0, 40, 23));
         EXPECT_EQ(windows[1]->Bounds(), Rect(40, 0, 80, 23));
     });
-    input_.Command(cmCascade);
-    input_.Then([&] {
+    input_.Add(Event::Command(cmCascade));
+    input_.AddProbe([&] {
         auto windows = Windows();
         EXPECT_EQ(windows[1]->Bounds(), Rect(0, 0, 80, 23));
         EXPECT_EQ(windows[0]->Bounds(), Rect(1, 1, 80, 23));
@@ -174,8 +174,8 @@ TEST_F(ShellFixture, TableCommandsAreHandledOthersAreNot) {
 }
 
 TEST_F(ShellFixture, AnyNumberOfCalculators) {
-    input_.Keys({kbAltC, kbAltC});
-    input_.Then([&] {
+    input_.AddKeys({kbAltC, kbAltC});
+    input_.AddProbe([&] {
         int calculators = 0;
         for (View* view : app_->GetDesktop()->Children())
             calculators += dynamic_cast<ide::calc::CalculatorDialog*>(view) != nullptr;
@@ -185,21 +185,21 @@ TEST_F(ShellFixture, AnyNumberOfCalculators) {
 }
 
 TEST_F(ShellFixture, F9OnAnUntitledWindowCannotBeApplied) {
-    input_.Command(ide::cmIdeNew);
-    input_.Keys({kbF9});
-    input_.Then([&] {
+    input_.Add(Event::Command(ide::cmIdeNew));
+    input_.AddKeys({kbF9});
+    input_.AddProbe([&] {
         EXPECT_TRUE(Shows("Dieses Kommando kann nicht auf"));
         EXPECT_TRUE(Shows("Untitled angewendet werden"));
     });
-    input_.Keys({kbEnter});
-    input_.Then([&] { EXPECT_EQ(app_->ResultState, 0); });
+    input_.AddKeys({kbEnter});
+    input_.AddProbe([&] { EXPECT_EQ(app_->ResultState, 0); });
     Run();
 }
 
 TEST_F(ShellFixture, F9WithACalculatorFocusedDoesNothing) {
-    input_.Command(ide::cmIdeNew);
-    input_.Keys({kbAltC, kbF9});
-    input_.Then([&] {
+    input_.Add(Event::Command(ide::cmIdeNew));
+    input_.AddKeys({kbAltC, kbF9});
+    input_.AddProbe([&] {
         EXPECT_FALSE(Shows("Dieses Kommando"));
         EXPECT_EQ(app_->ResultState, 0);
     });
@@ -220,26 +220,26 @@ TEST_F(ShellFixture, IdleShowsThePendingResultInsteadOfThePlatformsWork) {
 }
 
 TEST_F(ShellFixture, OutOfMemoryShowsTheEditorsMessage) {
-    input_.Then([&] { app_->OutOfMemory(); });
-    input_.Then([&] { EXPECT_TRUE(Shows("Zu wenig Speicherplatz für diese"_cp437)); });
-    input_.Keys({kbEnter});
+    input_.AddProbe([&] { app_->OutOfMemory(); });
+    input_.AddProbe([&] { EXPECT_TRUE(Shows("Zu wenig Speicherplatz für diese"_cp437)); });
+    input_.AddKeys({kbEnter});
     Run();
 }
 
 TEST_F(ShellFixture, QuitAsksForAModifiedTextAndCancelKeepsTheProgram) {
-    input_.Command(ide::cmIdeOpen);
-    input_.Type("prog.pic");
-    input_.Keys({kbEnter});
-    input_.Type("x");
-    input_.Keys({kbAltX});
-    input_.Then([&] { EXPECT_TRUE(Shows("wurde geändert."_cp437)) << Row(11); });
-    input_.Keys({kbEsc});
-    input_.Then([&] {
+    input_.Add(Event::Command(ide::cmIdeOpen));
+    input_.AddText("prog.pic");
+    input_.AddKeys({kbEnter});
+    input_.AddText("x");
+    input_.AddKeys({kbAltX});
+    input_.AddProbe([&] { EXPECT_TRUE(Shows("wurde geändert."_cp437)) << Row(11); });
+    input_.AddKeys({kbEsc});
+    input_.AddProbe([&] {
         ASSERT_EQ(Windows().size(), 2u);
         EXPECT_TRUE(Windows()[0]->Editor()->modified);
     });
-    input_.Keys({kbAltX});
-    input_.Keys({'n'});
+    input_.AddKeys({kbAltX});
+    input_.AddKeys({'n'});
     app_->Run(); // ends by the answer, not by the fixture
     EXPECT_TRUE(input_.Exhausted());
     EXPECT_FALSE(std::filesystem::exists(work_ / "prog.pic"));

@@ -15,9 +15,9 @@ protected:
     // Asks with code and info; checks the screen while the box is shown, answers with keys.
     void Ask(std::uint16_t code, void* info, std::function<void()> whileShown,
              std::initializer_list<KeyCode> answer, std::uint16_t& result) {
-        input_.Then([=, this, &result] { result = ide::EditorMessage(*app_, code, info); });
-        input_.Then(std::move(whileShown));
-        input_.Keys(answer);
+        input_.AddProbe([=, this, &result] { result = ide::EditorMessage(*app_, code, info); });
+        input_.AddProbe(std::move(whileShown));
+        input_.AddKeys(answer);
     }
 };
 
@@ -93,8 +93,8 @@ TEST_F(EditorMessageTest, SaveAsOffersTheSourcePatternAndSetsTheName) {
             EXPECT_FALSE(Shows("other.PIC"));
         },
         {}, result);
-    input_.Type("new.asm");
-    input_.Keys({kbEnter});
+    input_.AddText("new.asm");
+    input_.AddKeys({kbEnter});
     Run();
     EXPECT_EQ(result, cmOK);
     EXPECT_EQ(name, (work_ / "new.asm").string());
@@ -111,8 +111,8 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
             EXPECT_TRUE(Shows(" abc "));
         },
         {}, findResult);
-    input_.Type("xyz"); // the text starts selected: typing replaces it
-    input_.Keys({AltKey('c'), kbEnter});
+    input_.AddText("xyz"); // the text starts selected: typing replaces it
+    input_.AddKeys({AltKey('c'), kbEnter});
     Ask(
         edReplace, &replace,
         [&] {
@@ -120,8 +120,8 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
             EXPECT_TRUE(Shows(" def "));
         },
         {kbTab}, replaceResult); // to the new text
-    input_.Type("ghi");
-    input_.Keys({AltKey('r'), kbEnter});
+    input_.AddText("ghi");
+    input_.AddKeys({AltKey('r'), kbEnter});
     FindData untouched{"keep", 0};
     Ask(
         edFind, &untouched, [] {}, {'z', kbEsc}, cancelled);

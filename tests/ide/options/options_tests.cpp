@@ -91,15 +91,11 @@ protected:
         ide::LoadIdeSettings(ide::Settings());
         ASSERT_EQ(ReadFileBytes("ZORBIN.CFG"), FirstStart);
     }
-    void Type(std::string_view text) {
-        for (char c : text)
-            input_.Add(platform::Event::Key(static_cast<unsigned char>(c)));
-    }
 };
 
 TEST_F(EditOptionsTest, ChangedExtensionRewritesOnlyItsLine) {
     input_.Add(platform::Event::Key(platform::AltKey('x')));
-    Type(".ASM");
+    input_.AddText(".ASM");
     input_.AddKeys({platform::kbEnter});
     ide::EditOptions(*app_);
     EXPECT_EQ(ide::Settings().SourceExtension.Text(), ".ASM");
@@ -126,7 +122,7 @@ TEST_F(EditOptionsTest, UnchangedOkRereadsTheSpecialModeFromTheFile) {
 }
 
 TEST_F(EditOptionsTest, CancelStoresAndChangesNothing) {
-    Type("MAIN.PIC");
+    input_.AddText("MAIN.PIC");
     input_.AddKeys({platform::kbEsc});
     ide::EditOptions(*app_);
     EXPECT_EQ(ide::Settings().MainSource.Text(), "");
