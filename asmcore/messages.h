@@ -36,4 +36,10 @@ inline constexpr std::string_view OutOfRange = "Wert außerhalb des zulässigen 
 inline constexpr std::string_view LabelExpected = "Marke erwartet";
 inline constexpr std::string_view EndInInclude = "\"END\" ist in Include-Dateien nicht erlaubt";
 
+// Include files, as the hosts push them.
+inline constexpr std::string_view TooManyIncludes = "zu viele verschachtelte Include-Dateien";
+// Around the name of an include file that does not open.
+inline constexpr std::string_view CannotFindBefore = "kann Datei \"";
+inline constexpr std::string_view CannotFindAfter = "\" nicht finden";
+
 } // namespace asmcore::messages

@@ -1,12 +1,13 @@
 #include "cliasm/host_files.h"
 
-#include <cerrno>
-#include <cstdint>
-
 #include "asmcore/assembler.h"
+#include "asmcore/include_files.h"
 #include "common/dos_text_file.h"
 #include "common/include_stack.h"
 #include "common/run_time_error.h"
+
+#include <cerrno>
+#include <cstdint>
 
 namespace cliasm {
 
@@ -54,14 +55,7 @@ void RewindSource() {
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    Sources.ResumeLines[asmcore::IncludeDepth] = static_cast<std::int16_t>(lineNumber + 1);
-    if (asmcore::IncludeDepth + 1 >= common::IncludeStackSize) {
-        asmcore::SetErrorText("zu viele verschachtelte Include-Dateien");
-        return;
-    }
-    ++asmcore::IncludeDepth;
-    if (!common::OpenForRead(CurrentSource(), fileName))
-        asmcore::SetErrorText("kann Datei \"" + fileName + "\" nicht finden");
+    asmcore::PushIncludeFile(Sources, fileName, lineNumber, common::OpenForRead);
 }
 
 std::int16_t PopInclude() {

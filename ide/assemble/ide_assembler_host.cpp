@@ -1,6 +1,7 @@
 #include "ide/assemble/ide_assembler_host.h"
 
 #include "asmcore/assembler.h"
+#include "asmcore/include_files.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/include_stack.h"
@@ -59,14 +60,7 @@ void RewindSource() {
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    Host.Sources.ResumeLines[asmcore::IncludeDepth] = static_cast<std::int16_t>(lineNumber + 1);
-    if (asmcore::IncludeDepth + 1 >= common::IncludeStackSize) {
-        asmcore::SetErrorText("zu viele verschachtelte Include-Dateien");
-        return;
-    }
-    ++asmcore::IncludeDepth;
-    if (!common::OpenForRead(CurrentSource(), fileName))
-        asmcore::SetErrorText("kann Datei \"" + fileName + "\" nicht finden");
+    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, common::OpenForRead);
 }
 
 std::int16_t PopInclude() {
