@@ -1,82 +1,78 @@
-// Arbitrary source text through both passes of the assembler core and its symbol list.
-// The data is a main source and up to four include files, split at NUL bytes; an include
-// segment starts with its file name, ended by LF. The main source is named "MAIN".
+// Arbitrary source text through both passes of the assembler core and its symbol list, read
+// the way telmur reads it. The data is a main source and up to four include files, split at
+// NUL bytes; an include segment starts with its file name, ended by LF. The main source is
+// named "MAIN". The files lie in a temporary directory; INCLUDE opens only those.
 #include "asmcore/assembler.h"
-#include "tests/fuzz/memory_text.h"
+#include "asmcore/include_files.h"
+#include "common/dos_text_file.h"
+#include "common/include_stack.h"
+#include "tests/fuzz/temp_directory.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int StackSize = 8; // the main source and 7 nested include files
 constexpr std::size_t MaxIncludeFiles = 4;
 
-struct ServedFile {
-    std::string name;
-    std::string bytes;
-};
+common::IncludeStack Sources;
+std::set<std::string> Served;
 
-std::vector<ServedFile> Files;
-std::array<fuzz::MemoryTextReader, StackSize> Open;
-std::array<std::int16_t, StackSize> ResumeLines{};
-
-const ServedFile* FindFile(const std::string& name) {
-    for (const ServedFile& file : Files)
-        if (file.name == name) return &file;
-    return nullptr;
+// A failed read of a file that is open would end telmur; here it is a fault of the reader.
+void CheckRead(const common::DosTextReader& reader) {
+    if (reader.Error() != 0) std::abort();
 }
 
-// The same rules as telmur's hooks, on memory.
 bool ReadSourceLine() {
-    fuzz::MemoryTextReader& source = Open.at(static_cast<std::size_t>(asmcore::IncludeDepth));
+    common::DosTextReader& source = Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth));
     asmcore::LineText.clear();
     bool hadLine = !source.AtEnd();
-    source.ReadLine(asmcore::LineText);
+    CheckRead(source);
+    if (!source.ReadLine(asmcore::LineText)) CheckRead(source);
     asmcore::LineColumn = 1;
     return hadLine;
 }
 
 void RewindSource() {
-    Open[0].Open(Files[0].bytes);
+    if (!Sources.IncludeFiles[0].Open("MAIN")) std::abort();
+}
+
+// Names that no segment has (and paths out of the directory) are not found.
+bool OpenServed(common::DosTextReader& reader, const std::string& fileName) {
+    return Served.contains(fileName) && common::OpenForRead(reader, fileName);
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    ResumeLines.at(static_cast<std::size_t>(asmcore::IncludeDepth)) =
-        static_cast<std::int16_t>(lineNumber + 1);
-    if (asmcore::IncludeDepth + 1 >= StackSize) {
-        asmcore::SetErrorText("zu viele verschachtelte Include-Dateien");
-        return;
-    }
-    ++asmcore::IncludeDepth;
-    const ServedFile* file = fileName.empty() ? nullptr : FindFile(fileName);
-    if (file == nullptr) {
-        Open.at(static_cast<std::size_t>(asmcore::IncludeDepth)).Close();
-        asmcore::SetErrorText("kann Datei \"" + fileName + "\" nicht finden");
-        return;
-    }
-    Open.at(static_cast<std::size_t>(asmcore::IncludeDepth)).Open(file->bytes);
+    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenServed);
 }
 
 std::int16_t PopInclude() {
-    Open.at(static_cast<std::size_t>(asmcore::IncludeDepth)).Close();
+    Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth)).Close();
     --asmcore::IncludeDepth;
-    return ResumeLines.at(static_cast<std::size_t>(asmcore::IncludeDepth));
+    return Sources.ResumeLines.at(static_cast<std::size_t>(asmcore::IncludeDepth));
 }
 
-std::size_t OutputBytes = 0;
-
+// Every piece of output is one or more whole lines.
 void WriteOutput(const std::string& text) {
-    OutputBytes += text.size();
-    // Every piece of output is one or more whole lines.
     if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) __builtin_trap();
 }
 
-void SplitData(const std::uint8_t* data, std::size_t size) {
-    Files.clear();
+// False when the name cannot be a file here (too long, say).
+bool WriteFile(const std::string& name, const std::string& bytes) {
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (file == nullptr) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0)
+        std::abort();
+    return true;
+}
+
+void WriteSegments(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> segments(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0 && segments.size() <= MaxIncludeFiles)
@@ -84,29 +80,36 @@ void SplitData(const std::uint8_t* data, std::size_t size) {
         else
             segments.back() += static_cast<char>(data[i]);
     }
-    Files.push_back({"MAIN", segments[0]});
+    Served.clear();
+    if (!WriteFile("MAIN", segments[0])) std::abort();
+    Served.insert("MAIN");
     for (std::size_t k = 1; k < segments.size(); ++k) {
-        std::size_t end = segments[k].find('\n');
-        if (end == std::string::npos) end = segments[k].size();
-        Files.push_back({segments[k].substr(0, end), segments[k].substr(end + (end < segments[k].size()))});
+        const std::string& segment = segments[k];
+        std::size_t end = std::min(segment.find('\n'), segment.size());
+        std::string name = segment.substr(0, end);
+        if (name.find('/') != std::string::npos || Served.contains(name) ||
+            !WriteFile(name, segment.substr(std::min(end + 1, segment.size()))))
+            continue;
+        Served.insert(name);
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SplitData(data, size);
-    for (fuzz::MemoryTextReader& reader : Open)
-        reader.Close();
+    fuzz::InTempDirectory inTemp;
+    WriteSegments(data, size);
     asmcore::InitCore();
     asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
                       PopInclude,     WriteOutput,  WriteOutput};
-    OutputBytes = 0;
     if (asmcore::AssemblePass1() && asmcore::AssemblePass2(true, true))
         asmcore::WriteSymbolList();
     if (asmcore::ErrorText.size() > asmcore::MaxErrorLength) __builtin_trap();
-    if (asmcore::LineText.size() > 255) __builtin_trap();
-    if (asmcore::IncludeDepth < 0 || asmcore::IncludeDepth >= StackSize) __builtin_trap();
+    if (asmcore::LineText.size() > common::MaxLineLength) __builtin_trap();
+    if (asmcore::IncludeDepth < 0 || asmcore::IncludeDepth >= common::IncludeStackSize)
+        __builtin_trap();
+    for (common::DosTextReader& reader : Sources.IncludeFiles)
+        reader.Close();
     asmcore::ClearSymbols();
     return 0;
 }
