@@ -30,7 +30,8 @@ void CheckRead(const common::DosTextReader& reader) {
 }
 
 bool ReadSourceLine() {
-    common::DosTextReader& source = Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth));
+    common::DosTextReader& source =
+        Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth));
     asmcore::LineText.clear();
     bool hadLine = !source.AtEnd();
     CheckRead(source);
@@ -102,8 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     asmcore::InitCore();
     asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
                       PopInclude,     WriteOutput,  WriteOutput};
-    if (asmcore::AssemblePass1() && asmcore::AssemblePass2(true, true))
-        asmcore::WriteSymbolList();
+    if (asmcore::AssemblePass1() && asmcore::AssemblePass2(true, true)) asmcore::WriteSymbolList();
     if (asmcore::ErrorText.size() > asmcore::MaxErrorLength) __builtin_trap();
     if (asmcore::LineText.size() > common::MaxLineLength) __builtin_trap();
     if (asmcore::IncludeDepth < 0 || asmcore::IncludeDepth >= common::IncludeStackSize)

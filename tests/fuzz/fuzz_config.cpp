@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 5> Keys = {"main", "prommer", "prommerparm",
-                                                  "asmextension", "videospezimod"};
+constexpr std::array<std::string_view, 5> Keys = {"main", "prommer", "prommerparm", "asmextension",
+                                                  "videospezimod"};
 
 class Script {
 public:

@@ -1,6 +1,6 @@
 // zorbin on the in-memory screen: arbitrary key, mouse, command, idle and resize events, with
-// editor windows on real files (one of them with contents from the data) and a calculator open. The process is confined so that it
-// writes only in its temporary directory and starts no program.
+// editor windows on real files (one of them with contents from the data) and a calculator open. The
+// process is confined so that it writes only in its temporary directory and starts no program.
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
 #include "ide/app/ide_commands.h"
@@ -28,23 +28,23 @@ using namespace platform;
 namespace {
 
 constexpr std::array<KeyCode, 48> Keys = {
-    kbEsc,    kbEnter, kbTab,    kbShiftTab, kbBack,   kbSpace,   kbUp,      kbDown,
-    kbLeft,   kbRight, kbHome,   kbEnd,      kbPgUp,   kbPgDn,    kbIns,     kbDel,
-    kbF1,     kbF2,    kbF3,     kbF5,       kbF6,     kbF7,      kbF9,      kbF10,
-    kbAltF3,  kbAltF7, kbAltF8,  kbShiftF6,  kbShiftF7, kbCtrlF5, kbAltC,    kbAltP,
-    kbAltX,   kbAltF,  kbAltE,   kbAltS,     kbAltA,   kbAltO,    kbAltW,    kbShiftDel,
+    kbEsc,     kbEnter,    kbTab,     kbShiftTab, kbBack,      kbSpace,    kbUp,      kbDown,
+    kbLeft,    kbRight,    kbHome,    kbEnd,      kbPgUp,      kbPgDn,     kbIns,     kbDel,
+    kbF1,      kbF2,       kbF3,      kbF5,       kbF6,        kbF7,       kbF9,      kbF10,
+    kbAltF3,   kbAltF7,    kbAltF8,   kbShiftF6,  kbShiftF7,   kbCtrlF5,   kbAltC,    kbAltP,
+    kbAltX,    kbAltF,     kbAltE,    kbAltS,     kbAltA,      kbAltO,     kbAltW,    kbShiftDel,
     kbCtrlIns, kbShiftIns, kbCtrlDel, kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbCtrlEnd, kbAltSpace};
 
+// The commands of the menus and the status line, and those of dialogs.
+// clang-format off
 constexpr std::array<std::uint16_t, 36> Commands = {
-    cmClose,           cmZoom,          cmResize,          cmNext,
-    cmPrev,            cmOK,            cmCancel,          cmYes,
-    cmNo,              cmDefault,       cmCut,             cmCopy,
-    cmPaste,           cmUndo,          cmClear,           cmTile,
-    cmCascade,         cmSave,          cmSaveAs,          cmFind,
-    cmReplace,         cmSearchAgain,   cmMenu,            ide::cmIdeOpen,
-    ide::cmIdeNew,     ide::cmIdeChangeDir, ide::cmIdeShell, ide::cmIdeCalculator,
+    cmClose, cmZoom, cmResize, cmNext, cmPrev, cmOK, cmCancel, cmYes, cmNo, cmDefault,
+    cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmTile, cmCascade, cmSave, cmSaveAs, cmFind,
+    cmReplace, cmSearchAgain, cmMenu,
+    ide::cmIdeOpen, ide::cmIdeNew, ide::cmIdeChangeDir, ide::cmIdeShell, ide::cmIdeCalculator,
     ide::cmIdeClipboard, ide::cmIdeAssemble, ide::cmIdeRunProgrammer, ide::cmIdeOptions,
     ide::cmIdeKeyHelp, ide::cmIdeVideoHigh, ide::cmIdeVideoSpecial, ide::cmIdePrintList};
+// clang-format on
 
 constexpr std::uint16_t MouseKinds[] = {evMouseDown, evMouseUp, evMouseMove, evMouseAuto,
                                         evMouseWheel};

@@ -33,7 +33,8 @@ inline bool ConfineWrites(const std::vector<std::string>& writable) {
         int fd = open(path.c_str(), O_PATH | O_CLOEXEC);
         if (fd < 0) return false;
         landlock_path_beneath_attr beneath{access, fd};
-        bool added = syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0) == 0;
+        bool added =
+            syscall(SYS_landlock_add_rule, rules, LANDLOCK_RULE_PATH_BENEATH, &beneath, 0) == 0;
         close(fd);
         return added;
     };

@@ -31,8 +31,7 @@ public:
         // Left to the end of the process, for the clean-up that runs then.
         static const std::string& directory = *new std::string([] {
             const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::getenv("TMPDIR");
-            std::string pattern =
-                std::string(base != nullptr ? base : "/tmp") + "/pic_fuzz_XXXXXX";
+            std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/pic_fuzz_XXXXXX";
             if (mkdtemp(pattern.data()) == nullptr) std::abort();
             std::atexit([] {
                 std::error_code ignored; // a confined process may not remove the directory itself
