@@ -204,7 +204,6 @@ TEST_F(QuendoGpdasmTest, AgreeOnEveryFourteenBitWord) {
     EXPECT_EQ(compared, 0x4000 - 371 - (2048 + 127) - 1);
 }
 
-#ifdef TELMUR_PATH
 TEST_F(QuendoGpdasmTest, AgreeOnTheExamples) {
     fs::path examples = fs::path(PIC_SOURCE_DIR) / "examples";
     for (const auto& entry : fs::directory_iterator(examples))
@@ -216,6 +215,5 @@ TEST_F(QuendoGpdasmTest, AgreeOnTheExamples) {
         EXPECT_GT(Compare(entry.path().stem()), 0);
     }
 }
-#endif
 
 } // namespace

@@ -77,9 +77,6 @@ protected:
 };
 
 TEST_F(ZorbinInTmux, F9WritesTheHexFileThatTelmurWrites) {
-#ifndef TELMUR_PATH
-    GTEST_SKIP() << "telmur is not built";
-#else
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Open("blink.pic"));
     ASSERT_NO_FATAL_FAILURE(AssembleWithSuccess());
@@ -93,7 +90,6 @@ TEST_F(ZorbinInTmux, F9WritesTheHexFileThatTelmurWrites) {
     ASSERT_EQ(telmur.Status, 0) << telmur.Stdout;
     EXPECT_EQ(ReadFileBytes(dir_ / "blink.HEX"), ReadFileBytes(telmurDir / "blink.HEX"));
     fs::remove_all(telmurDir);
-#endif
 }
 
 TEST_F(ZorbinInTmux, ErrorInLine12MovesTheCursorThereAndShowsTheMessage) {

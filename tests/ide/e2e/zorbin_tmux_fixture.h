@@ -20,7 +20,6 @@ protected:
 
     // Skips without zorbin or tmux; a derived SetUp goes on only if this one did not skip.
     void SetUp() override {
-        if (std::string(ZORBIN_PATH).empty()) GTEST_SKIP() << "zorbin is not built in this tree";
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ = test_support::FreshDirectory(prefix_ + "_" + name);
         tmux_ = std::make_unique<test_support::TmuxSession>(
