@@ -189,7 +189,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile("DATA.PIC", input.Bytes(input.Word() % 1024));
     std::deque<Event> script;
     std::deque<Point> sizes;
-    while (!input.AtEnd() && script.size() < 4096) {
+    // Each loop turn draws every window: hundreds of them make an input slow, not wrong, so
+    // the events that open windows are limited.
+    int openings = 0;
+    auto opens = [](const Event& event) {
+        if (event.what == evKeyDown)
+            return event.keyDown.keyCode == kbAltC || event.keyDown.keyCode == kbF3;
+        return event.what == evCommand &&
+               (event.message.command == ide::cmIdeNew || event.message.command == ide::cmIdeOpen ||
+                event.message.command == ide::cmIdeCalculator);
+    };
+    while (!input.AtEnd() && script.size() < 1024) {
         std::uint8_t op = input.Byte();
         switch (op % 10) {
         case 0:
@@ -233,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             script.push_back(Event{});
             break;
         }
+        if (!script.empty() && opens(script.back()) && ++openings > 24) script.pop_back();
     }
 
     asmcore::InitCore();
