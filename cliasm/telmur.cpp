@@ -1,15 +1,15 @@
 #include "cliasm/telmur.h"
 
-#include <algorithm>
-#include <string>
-#include <string_view>
-
 #include "asmcore/assembler.h"
 #include "cliasm/host_files.h"
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace cliasm {
 
@@ -26,8 +26,10 @@ constexpr int ExitEmptyName = 100;
 
 void PrintFarewell() {
     common::ConsoleWriteLine();
-    common::ConsoleWriteLine("Das war TELMUR, der Cross-Assembler für den PIC 16C71 von Microchip."_cp437);
-    common::ConsoleWriteLine("Zu diesem Programm gehört eine integrierte Entwicklungsumgebung ZORBIN."_cp437);
+    common::ConsoleWriteLine(
+        "Das war TELMUR, der Cross-Assembler für den PIC 16C71 von Microchip."_cp437);
+    common::ConsoleWriteLine(
+        "Zu diesem Programm gehört eine integrierte Entwicklungsumgebung ZORBIN."_cp437);
 }
 
 // The failing line with a "?" before the column where scanning stopped.

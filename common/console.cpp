@@ -1,11 +1,11 @@
 #include "console.h"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "cp437.h"
 #include "dos_text_file.h"
 #include "run_time_error.h"
+
+#include <cerrno>
+#include <cstdio>
 
 namespace common {
 

@@ -10,6 +10,7 @@
 namespace common {
 
 // Unicode code points of the bytes 128 to 255.
+// clang-format off
 inline constexpr std::array<char32_t, 128> Cp437High = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
     0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
@@ -23,12 +24,15 @@ inline constexpr std::array<char32_t, 128> Cp437High = {
     0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
     0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
     0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+// clang-format on
 
 // Screen glyphs of the control bytes 0 to 31 (0 shows as a blank).
+// clang-format off
 inline constexpr std::array<char32_t, 32> Cp437Low = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
     0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+// clang-format on
 
 // The glyph a byte shows on the screen.
 constexpr char32_t Cp437Glyph(unsigned char c) {
@@ -58,7 +62,8 @@ namespace detail {
 template <std::size_t N> struct Utf8Literal {
     char bytes[N]{};
     consteval Utf8Literal(const char (&text)[N]) {
-        for (std::size_t i = 0; i < N; ++i) bytes[i] = text[i];
+        for (std::size_t i = 0; i < N; ++i)
+            bytes[i] = text[i];
     }
 };
 
@@ -86,7 +91,8 @@ template <std::size_t N> consteval Cp437Text<N> ConvertUtf8(const Utf8Literal<N>
             length = 4;
         }
         for (std::size_t k = 1; k < length; ++k)
-            codePoint = (codePoint << 6) | (static_cast<unsigned char>(literal.bytes[i + k]) & 0x3F);
+            codePoint =
+                (codePoint << 6) | (static_cast<unsigned char>(literal.bytes[i + k]) & 0x3F);
         unsigned char byte = Cp437FromCodePoint(codePoint);
         if (byte == 0 && codePoint != 0) throw "character has no code page 437 form";
         out.bytes[out.size++] = static_cast<char>(byte);

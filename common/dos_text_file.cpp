@@ -53,7 +53,8 @@ bool DosTextReader::ReadLine(std::string& line) {
         const char* begin = buffer_.data() + position_;
         const char* end = buffer_.data() + filled_;
         const char* stop = begin;
-        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != CtrlZ) ++stop;
+        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != CtrlZ)
+            ++stop;
         std::size_t length = static_cast<std::size_t>(stop - begin);
         line.append(begin, std::min(length, MaxLineLength - line.size()));
         position_ += length;

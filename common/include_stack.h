@@ -1,10 +1,10 @@
 // The host side of include files: the open sources, main source at index 0.
 #pragma once
 
+#include "dos_text_file.h"
+
 #include <array>
 #include <cstdint>
-
-#include "dos_text_file.h"
 
 namespace common {
 

@@ -1,11 +1,11 @@
 #include "run_time_error.h"
 
+#include "cp437.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "cp437.h"
 
 namespace common {
 

@@ -1,10 +1,10 @@
 // Events: keys, mouse, commands and broadcasts.
 #pragma once
 
-#include <cstdint>
-
 #include "geometry.h"
 #include "keys.h"
+
+#include <cstdint>
 
 namespace platform {
 
@@ -32,8 +32,8 @@ enum MouseButtons : std::uint8_t {
 enum WheelDirection : std::int8_t { mwNone = 0, mwUp = -1, mwDown = 1 };
 
 struct MouseEvent {
-    Point where;               // in screen cells
-    std::uint8_t buttons = 0;  // MouseButtons held
+    Point where;              // in screen cells
+    std::uint8_t buttons = 0; // MouseButtons held
     bool doubleClick = false;
     std::int8_t wheel = mwNone;
     std::uint8_t shiftState = 0;

@@ -16,6 +16,7 @@ enum ShiftState : std::uint8_t {
     kbAltShift = 0x08,
 };
 
+// clang-format off
 enum : KeyCode {
     kbNoKey = 0x0000,
     kbEsc = 0x011B, kbAltSpace = 0x0200, kbCtrlIns = 0x0400, kbShiftIns = 0x0500,
@@ -60,6 +61,7 @@ enum : KeyCode {
     kbAltRight = 0x9D00, kbAltEnd = 0x9F00, kbAltDown = 0xA000, kbAltPgDn = 0xA100,
     kbAltIns = 0xA200, kbAltDel = 0xA300,
 };
+// clang-format on
 
 // Ctrl with a letter: the letter's scan code and the control character (Ctrl-A 0x1E01).
 KeyCode CtrlLetterKey(char letter);

@@ -1,8 +1,8 @@
 #include "editor_core.h"
 
-#include "platform/core/char_class.h"
 #include "editor_commands.h"
 #include "editor_shared.h"
+#include "platform/core/char_class.h"
 #include "text_search.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "text_search.h"
 
-#include "platform/core/char_class.h"
 #include "editor_shared.h"
+#include "platform/core/char_class.h"
 
 namespace platform {
 

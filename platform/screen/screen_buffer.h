@@ -1,11 +1,11 @@
 // The screen as a grid of cells: a code-page-437 byte and an attribute each.
 #pragma once
 
+#include "platform/core/geometry.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/geometry.h"
 
 namespace platform {
 

@@ -1,15 +1,14 @@
 // telmur as a whole: standard output, exit status and every file it leaves,
 // compared byte for byte with the expected files under fixtures/.
-#include <gtest/gtest.h>
+#include "tests/support/run_program.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "tests/support/run_program.h"
 
 namespace {
 
@@ -29,16 +28,18 @@ std::map<std::string, std::string> FilesBelow(const fs::path& root) {
 const fs::path Fixtures = fs::path(PIC_SOURCE_DIR) / "tests/cliasm/fixtures";
 
 struct TelmurCase {
-    const char* Name;        // also the name of the expected standard output
-    const char* Sources;     // fixtures/src/<Sources> is copied into the work directory
+    const char* Name;    // also the name of the expected standard output
+    const char* Sources; // fixtures/src/<Sources> is copied into the work directory
     std::optional<std::vector<std::string>> Args; // none: telmur asks for the name
-    const char* Input;       // standard input
-    const char* Outputs;     // fixtures/out/<Outputs>: the files it creates; "" for none
+    const char* Input;                            // standard input
+    const char* Outputs; // fixtures/out/<Outputs>: the files it creates; "" for none
     int Status;
     const char* Err = "";
 };
 
-void PrintTo(const TelmurCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const TelmurCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 const TelmurCase Cases[] = {
     {"success", "ok", {{"ok"}}, "", "ok", 0},
@@ -75,8 +76,8 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
         for (auto& [name, bytes] : FilesBelow(Fixtures / "out" / c.Outputs))
             expectedFiles[name] = bytes;
 
-    auto result = RunProgram(TELMUR_PATH, c.Args.value_or(std::vector<std::string>{}),
-                             work, c.Input);
+    auto result =
+        RunProgram(TELMUR_PATH, c.Args.value_or(std::vector<std::string>{}), work, c.Input);
 
     EXPECT_EQ(result.Status, c.Status);
     EXPECT_EQ(result.Stdout, ReadFileBytes(Fixtures / "stdout" / (std::string(c.Name) + ".txt")));
@@ -93,8 +94,7 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Telmur, TelmurRun, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<TelmurCase>& info) {
-                             return std::string(info.param.Name) + "_" +
-                                    std::to_string(info.index);
+                             return std::string(info.param.Name) + "_" + std::to_string(info.index);
                          });
 
 } // namespace

@@ -1,13 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "common/cp437.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/hex_text.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
 
 using namespace common;
 
@@ -60,7 +59,8 @@ TEST(DosTextReader, LineEndsLongLinesAndCtrlZ) {
     auto path = std::filesystem::temp_directory_path() / "common_tests_lines.txt";
     {
         std::ofstream out(path, std::ios::binary);
-        out << "a\r\nb\nc\rd\r\n" << std::string(300, 'x') << "\r\n"
+        out << "a\r\nb\nc\rd\r\n"
+            << std::string(300, 'x') << "\r\n"
             << "last\x1Ahidden\r\n";
     }
     DosTextReader reader;

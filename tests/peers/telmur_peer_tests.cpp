@@ -1,17 +1,16 @@
 // telmur against outside references: gpasm must give the same code words, and every
 // example must do its job in the gpsim simulator.
-#include <gtest/gtest.h>
+#include "tests/support/run_program.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "tests/support/run_program.h"
 
 namespace {
 
@@ -166,7 +165,7 @@ TEST(TelmurAgainstGpasm, GivesTheSameHexFileForEveryInstruction) {
 
 // One register read after the run: the value and mask must equal expected.
 struct RegisterCheck {
-    std::string Query;  // a gpsim expression: a register name or reg(address)
+    std::string Query; // a gpsim expression: a register name or reg(address)
     unsigned Mask;
     unsigned Expected;
 };
@@ -174,12 +173,14 @@ struct RegisterCheck {
 struct SimulationCase {
     std::string Name;
     std::string Program;
-    std::string Setup;  // gpsim commands that connect the pins before the run
+    std::string Setup; // gpsim commands that connect the pins before the run
     long Cycles;
     std::vector<RegisterCheck> Checks;
 };
 
-void PrintTo(const SimulationCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SimulationCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 // Drives a pin to a fixed voltage through gpsim's pull-up module.
 std::string Voltage(const std::string& pin, double volts) {
@@ -202,26 +203,42 @@ const std::string Modules = "module library libgpsim_modules\n";
 std::vector<SimulationCase> SimulationCases() {
     std::vector<SimulationCase> cases = {
         // After 1.1 s at 4 MHz the LED has changed five times (every 250 ms, from the start).
-        {"blink", "blink", "", 1100000,
+        {"blink",
+         "blink",
+         "",
+         1100000,
          {{"trisb", 0xFF, 0xFE}, {"reg(0x0e)", 0xFF, 5}, {"portb", 0x01, 0x01}}},
-        {"blink_early", "blink", "", 400000,
-         {{"reg(0x0e)", 0xFF, 2}, {"portb", 0x01, 0x00}}},
+        {"blink_early", "blink", "", 400000, {{"reg(0x0e)", 0xFF, 2}, {"portb", 0x01, 0x00}}},
     };
     // ADRES = voltage / 5 V * 255, shown on PORTB; ADIF tells the conversion ended.
     for (auto [volts, adres] : {std::pair{0.0, 0x00u}, {1.0, 0x33u}, {2.0, 0x66u}, {5.0, 0xFFu}})
-        cases.push_back({"adc_" + std::to_string(static_cast<int>(volts * 10)) + "dV", "adc",
-                         Modules + Voltage("porta0", volts), 5000,
-                         {{"trisb", 0xFF, 0x00}, {"adres", 0xFF, adres},
-                          {"portb", 0xFF, adres}, {"adcon0", 0x02, 0x02}}});
+        cases.push_back({"adc_" + std::to_string(static_cast<int>(volts * 10)) + "dV",
+                         "adc",
+                         Modules + Voltage("porta0", volts),
+                         5000,
+                         {{"trisb", 0xFF, 0x00},
+                          {"adres", 0xFF, adres},
+                          {"portb", 0xFF, adres},
+                          {"adcon0", 0x02, 0x02}}});
     // The seven-segment pattern of the number on RA0..RA3.
-    for (auto [number, segments] :
-         {std::pair{0u, 0x3Fu}, {1u, 0x06u}, {5u, 0x6Du}, {8u, 0x7Fu}, {9u, 0x6Fu}, {10u, 0x79u}, {15u, 0x79u}})
-        cases.push_back({"table_" + std::to_string(number), "table", Modules + PortANibble(number), 2000,
+    for (auto [number, segments] : {std::pair{0u, 0x3Fu},
+                                    {1u, 0x06u},
+                                    {5u, 0x6Du},
+                                    {8u, 0x7Fu},
+                                    {9u, 0x6Fu},
+                                    {10u, 0x79u},
+                                    {15u, 0x79u}})
+        cases.push_back({"table_" + std::to_string(number),
+                         "table",
+                         Modules + PortANibble(number),
+                         2000,
                          {{"portb", 0xFF, segments}, {"trisb", 0xFF, 0x00}}});
     return cases;
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // The values gpsim printed for the queries, by the name it printed them under: lines like
 // "portb = 0x3f", "REG00C = 0x05" or "adres[0x1e] = $66".
@@ -236,7 +253,8 @@ std::map<std::string, unsigned> PrintedRegisters(const std::string& output) {
             nameEnd = open;
         }
         std::size_t nameStart = nameEnd;
-        while (nameStart > 0 && IsNameChar(output[nameStart - 1])) --nameStart;
+        while (nameStart > 0 && IsNameChar(output[nameStart - 1]))
+            --nameStart;
         std::size_t digits = at + 3;
         if (output.compare(digits, 2, "0x") == 0)
             digits += 2;
@@ -245,7 +263,8 @@ std::map<std::string, unsigned> PrintedRegisters(const std::string& output) {
         else
             continue;
         std::size_t digitsEnd = digits;
-        while (digitsEnd < output.size() && std::isxdigit(static_cast<unsigned char>(output[digitsEnd])))
+        while (digitsEnd < output.size() &&
+               std::isxdigit(static_cast<unsigned char>(output[digitsEnd])))
             ++digitsEnd;
         if (nameStart == nameEnd || digits == digitsEnd) continue;
         values[output.substr(nameStart, nameEnd - nameStart)] =
@@ -265,7 +284,8 @@ std::string PrintedName(const std::string& query) {
             hex = hex && std::isxdigit(static_cast<unsigned char>(c));
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
-        if (hex) return "REG" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
+        if (hex)
+            return "REG" + std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
     }
     return query;
 }
@@ -284,14 +304,16 @@ TEST_P(ExampleInGpsim, LeavesTheRegistersItIsMeantTo) {
     ASSERT_NO_FATAL_FAILURE(Assemble(work, c.Program + ".pic"));
 
     std::string script = c.Setup + "break c " + std::to_string(c.Cycles) + "\nrun\n";
-    for (const auto& check : c.Checks) script += check.Query + "\n";
+    for (const auto& check : c.Checks)
+        script += check.Query + "\n";
     script += "quit\n";
     WriteFileBytes(work / "run.stc", script);
     // gpsim without a program to run never stops, whatever the break says; one that ignores
     // the TERM signal is killed ten seconds later.
-    auto run = RunProgram("/usr/bin/timeout", {"-k", "10", "120", gpsim, "-i", "-p", "p16c71", "-c", "run.stc",
-                                               c.Program + ".HEX"},
-                          work);
+    auto run = RunProgram(
+        "/usr/bin/timeout",
+        {"-k", "10", "120", gpsim, "-i", "-p", "p16c71", "-c", "run.stc", c.Program + ".HEX"},
+        work);
     ASSERT_EQ(run.Status, 0) << run.Stdout << run.Stderr;
     ASSERT_EQ(run.Stdout.find("ERROR"), std::string::npos) << run.Stdout;
 
@@ -311,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleInGpsim, testing::ValuesIn(SimulationC
 // Every example is covered by a simulation above.
 TEST(ExampleInGpsim, CoversEveryExample) {
     std::vector<std::string> simulated;
-    for (const auto& c : SimulationCases()) simulated.push_back(c.Program);
+    for (const auto& c : SimulationCases())
+        simulated.push_back(c.Program);
     for (const auto& entry : fs::directory_iterator(fs::path(PIC_SOURCE_DIR) / "examples"))
         if (entry.path().extension() == ".pic") {
             EXPECT_NE(std::find(simulated.begin(), simulated.end(), entry.path().stem().string()),

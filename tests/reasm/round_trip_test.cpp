@@ -100,7 +100,8 @@ TEST(RoundTrip, ExamplesAssembleToTheSameWordsAgain) {
         auto reassembled = test_support::RunProgram(QUENDO_PATH, {stem + ".HEX"}, dir);
         ASSERT_EQ(reassembled.Status, 0) << reassembled.Stdout;
 
-        std::string source = SourceFromReassembly(test_support::ReadFileBytes(dir / (stem + ".RAX")));
+        std::string source =
+            SourceFromReassembly(test_support::ReadFileBytes(dir / (stem + ".RAX")));
         test_support::WriteFileBytes(dir / "again.pic", source);
         auto second = test_support::RunProgram(TELMUR_PATH, {"again.pic"}, dir);
         ASSERT_EQ(second.Status, 0) << second.Stdout << source;
