@@ -64,14 +64,6 @@ void DisableCommands(const CommandSet& commands) {
     Replace(next);
 }
 
-CommandSet EnabledCommands() {
-    return Enabled().set;
-}
-
-void SetEnabledCommands(const CommandSet& commands) {
-    Replace(commands);
-}
-
 void ResetEnabledCommands() {
     auto& s = Enabled();
     s.set = CommandSet::All();

@@ -33,9 +33,6 @@ void EnableCommand(std::uint16_t command);
 void DisableCommand(std::uint16_t command);
 void EnableCommands(const CommandSet& commands);
 void DisableCommands(const CommandSet& commands);
-// A copy of the whole enabled set, and its replacement.
-CommandSet EnabledCommands();
-void SetEnabledCommands(const CommandSet& commands);
 // All commands enabled but the window commands (close, zoom, resize, next, previous),
 // which a selected window enables; the change flag cleared. Done when a program starts.
 void ResetEnabledCommands();

@@ -45,11 +45,6 @@ int DrawContext::WriteTildeText(int x, int y, std::string_view text, Attribute n
     return column;
 }
 
-void DrawContext::WriteCells(int x, int y, const Cell* cells, int count) {
-    for (int i = 0; i < count; ++i)
-        WriteChar(x + i, y, cells[i].ch, cells[i].attr);
-}
-
 void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
     for (int y = area.a.y; y < area.b.y; ++y)
         WriteChar(area.a.x, y, ch, attr, area.Width());
@@ -60,12 +55,6 @@ void DrawContext::SetAttribute(const Rect& area, Attribute attr) {
     for (int y = screen.a.y; y < screen.b.y; ++y)
         for (int x = screen.a.x; x < screen.b.x; ++x)
             buffer_->At(x, y).attr = attr;
-}
-
-Cell DrawContext::CellAt(int x, int y) const {
-    Point p = origin_ + Point{x, y};
-    if (!clip_.Contains(p)) return Cell{};
-    return buffer_->At(p.x, p.y);
 }
 
 } // namespace platform

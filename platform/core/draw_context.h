@@ -30,12 +30,9 @@ public:
     // Text with ~highlighted~ parts: the tildes are not shown, the parts between them appear
     // in the highlight attribute. Returns the columns written.
     int WriteTildeText(int x, int y, std::string_view text, Attribute normal, Attribute highlight);
-    void WriteCells(int x, int y, const Cell* cells, int count);
     void Fill(const Rect& area, std::uint8_t ch, Attribute attr);
     // Changes only the attribute of the cells in an area.
     void SetAttribute(const Rect& area, Attribute attr);
-    // The cell now at a place, a blank one outside the visible area.
-    Cell CellAt(int x, int y) const;
 
 private:
     ScreenBuffer* buffer_;

@@ -18,30 +18,16 @@ Group::~Group() {
 
 View* Group::Insert(std::unique_ptr<View> view) {
     View* raw = view.get();
-    Attach(std::move(view), children_.size());
-    return raw;
-}
-
-View* Group::InsertBehind(std::unique_ptr<View> view, View* front) {
-    View* raw = view.get();
-    std::size_t index = 0;
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == front) index = i;
-    Attach(std::move(view), front ? index : 0);
-    return raw;
-}
-
-void Group::Attach(std::unique_ptr<View> view, std::size_t index) {
-    View* raw = view.get();
     Rect r = raw->bounds_;
     if (raw->options & ofCenterX) r = r.Moved((Size().x - r.Width()) / 2 - r.a.x, 0);
     if (raw->options & ofCenterY) r = r.Moved(0, (Size().y - r.Height()) / 2 - r.a.y);
     raw->bounds_ = r;
     raw->owner_ = this;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(view));
+    children_.push_back(std::move(view));
     bool selectable = raw->IsVisible() && (raw->options & ofSelectable);
     if (selectable && (!current_ || (raw->options & ofTopSelect))) SetCurrent(raw);
     DrawView();
+    return raw;
 }
 
 std::unique_ptr<View> Group::Remove(View* view) {

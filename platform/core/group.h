@@ -23,8 +23,6 @@ public:
         Insert(std::unique_ptr<View>(std::move(view)));
         return raw;
     }
-    // Inserts a view directly behind front (nullptr: behind all others).
-    View* InsertBehind(std::unique_ptr<View> view, View* front);
     // Takes a child out (the next one becomes current if it was current) and hands it back.
     std::unique_ptr<View> Remove(View* view);
     // Removes a child and destroys it once the event now being handled is done.
@@ -68,7 +66,6 @@ public:
 private:
     friend class View;
     void BringToFront(View* view);
-    void Attach(std::unique_ptr<View> view, std::size_t index);
     // Chooses a new current child after the old one went away or hid.
     void ResetCurrent();
     void DrawShadow(DrawContext& context, const View& child);

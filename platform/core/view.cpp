@@ -30,10 +30,6 @@ void View::MoveTo(int x, int y) {
     ChangeBounds(Rect(x, y, x + Size().x, y + Size().y));
 }
 
-void View::GrowTo(int width, int height) {
-    ChangeBounds(Rect(bounds_.a.x, bounds_.a.y, bounds_.a.x + width, bounds_.a.y + height));
-}
-
 Rect View::CalcBounds(Point delta, Point oldOwnerSize) const {
     Rect r = bounds_;
     auto shift = [this](int& v, int d, int oldSize) {

@@ -76,7 +76,6 @@ public:
     // The smallest and largest size the view accepts.
     virtual void SizeLimits(Point& min, Point& max) const;
     void MoveTo(int x, int y);
-    void GrowTo(int width, int height);
     // Bounds after the owner changed its size by delta (uses the grow mode).
     Rect CalcBounds(Point delta, Point oldOwnerSize) const;
     Point MakeGlobal(Point local) const;  // view coordinates to screen coordinates
