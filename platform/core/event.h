@@ -42,8 +42,8 @@ struct MouseEvent {
 struct KeyEvent {
     KeyCode keyCode = kbNoKey;
     std::uint8_t shiftState = 0; // ShiftState bits held with the key
-    std::uint8_t CharCode() const { return keyCode & 0xFF; }
-    std::uint8_t ScanCode() const { return keyCode >> 8; }
+    std::uint8_t CharCode() const { return static_cast<std::uint8_t>(keyCode & 0xFF); }
+    std::uint8_t ScanCode() const { return static_cast<std::uint8_t>(keyCode >> 8); }
 };
 
 struct MessageEvent {

@@ -59,7 +59,7 @@ KeyCode AltKey(char c) {
 
 char AltKeyChar(KeyCode key) {
     if ((key & 0xFF) != 0) return 0;
-    std::uint8_t scan = key >> 8;
+    auto scan = static_cast<std::uint8_t>(key >> 8);
     for (int i = 0; i < 26; ++i)
         if (LetterScan[i] == scan) return static_cast<char>('A' + i);
     if (key >= kbAlt1 && key <= kbAlt9) return static_cast<char>('1' + ((key - kbAlt1) >> 8));

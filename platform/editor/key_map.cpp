@@ -43,7 +43,7 @@ constexpr Binding BlockKeys[] = {
 
 // Control characters stand for their letter, except the tab, which is typed.
 KeyCode SingleKeyOf(KeyCode key) {
-    std::uint8_t c = key & 0xFF;
+    auto c = static_cast<std::uint8_t>(key & 0xFF);
     if (c != 0 && c < 27 && c != '\t') return c;
     return c == 0 ? key : KeyCode{kbNoKey};
 }
@@ -68,7 +68,7 @@ std::uint16_t EditorKeyCommand(KeyPrefix prefix, KeyCode key) {
         KeyCode single = SingleKeyOf(key);
         return single == kbNoKey ? 0 : Lookup(SingleKeys, single);
     }
-    std::uint8_t c = key & 0xFF;
+    auto c = static_cast<std::uint8_t>(key & 0xFF);
     if (c >= 1 && c <= 26)
         c = static_cast<std::uint8_t>('A' + c - 1);
     else if (c >= 'a' && c <= 'z')

@@ -21,7 +21,7 @@ struct MenuItem {
 
 class SubMenu {
 public:
-    explicit SubMenu(std::string title) : title(std::move(title)) {}
+    explicit SubMenu(std::string menuTitle) : title(std::move(menuTitle)) {}
 
     SubMenu& Item(std::string text, std::string keyText, KeyCode keyCode, std::uint16_t command) {
         items.push_back({std::move(text), std::move(keyText), keyCode, command});

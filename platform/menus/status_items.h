@@ -18,8 +18,8 @@ struct StatusItem {
 
 class StatusDef {
 public:
-    StatusDef(std::uint16_t minHelpCtx = 0, std::uint16_t maxHelpCtx = 0xFFFF)
-        : minHelpCtx(minHelpCtx), maxHelpCtx(maxHelpCtx) {}
+    StatusDef(std::uint16_t minCtx = 0, std::uint16_t maxCtx = 0xFFFF)
+        : minHelpCtx(minCtx), maxHelpCtx(maxCtx) {}
 
     StatusDef& Key(std::string text, KeyCode keyCode, std::uint16_t command) {
         items.push_back({std::move(text), keyCode, command});

@@ -126,7 +126,7 @@ TEST(Directives, DataWords) {
         ASSERT_TRUE(outcome.pass2) << c.line << ": " << outcome.error;
         auto words = ObjectWords(Host.object);
         ASSERT_EQ(words.size(), c.words.size() + 1) << c.line;
-        for (std::size_t i = 0; i < c.words.size(); ++i)
+        for (unsigned i = 0; i < c.words.size(); ++i)
             EXPECT_EQ(words[i], c.words[i]) << c.line;
         EXPECT_EQ(SymbolValue("AFTER"), static_cast<std::int32_t>(c.words.size())) << c.line;
     }

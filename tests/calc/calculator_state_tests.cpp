@@ -116,7 +116,7 @@ TEST_P(KeySequence, ShowsTheExpectedDisplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculator, KeySequence, ::testing::ValuesIn(KeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CalculatorState, ValuesThatAreNotFiniteShowError) {
     for (long double x : {std::numeric_limits<long double>::infinity(),

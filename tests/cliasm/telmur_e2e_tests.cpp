@@ -93,8 +93,8 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Telmur, TelmurRun, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<TelmurCase>& info) {
-                             return std::string(info.param.Name) + "_" + std::to_string(info.index);
+                         [](const testing::TestParamInfo<TelmurCase>& testInfo) {
+                             return std::string(testInfo.param.Name) + "_" + std::to_string(testInfo.index);
                          });
 
 } // namespace

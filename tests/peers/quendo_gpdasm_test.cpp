@@ -85,7 +85,7 @@ Instruction FromQuendo(const std::string& text) {
             continue;
         }
         if (operand.back() == 'H') operand.pop_back();
-        instruction.Operands.push_back(std::stoul(operand, nullptr, 16));
+        instruction.Operands.push_back(static_cast<unsigned>(std::stoul(operand, nullptr, 16)));
     }
     return instruction;
 }
@@ -94,7 +94,7 @@ Instruction FromQuendo(const std::string& text) {
 Instruction FromGpdasm(const std::string& mnemonic, const std::string& operands) {
     Instruction instruction{mnemonic, {}};
     for (const std::string& operand : SplitOperands(operands))
-        instruction.Operands.push_back(std::stoul(operand, nullptr, 16));
+        instruction.Operands.push_back(static_cast<unsigned>(std::stoul(operand, nullptr, 16)));
     if (mnemonic == "tris") instruction.Operands[0] &= 7;
     return instruction;
 }
@@ -106,7 +106,7 @@ std::map<unsigned, std::string> QuendoTexts(const std::string& reassembly) {
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > 32 && line[4] == ' ' && line[5] != ' ')
-            texts[std::stoul(line.substr(0, 4), nullptr, 16)] = line.substr(32);
+            texts[static_cast<unsigned>(std::stoul(line.substr(0, 4), nullptr, 16))] = line.substr(32);
     }
     return texts;
 }
@@ -120,7 +120,7 @@ std::map<unsigned, std::pair<std::string, std::string>> GpdasmTexts(const std::s
         std::string address, word, mnemonic, operands;
         if (!(fields >> address >> word >> mnemonic) || address.back() != ':') continue;
         std::getline(fields, operands);
-        texts[std::stoul(address, nullptr, 16)] = {mnemonic, operands};
+        texts[static_cast<unsigned>(std::stoul(address, nullptr, 16))] = {mnemonic, operands};
     }
     return texts;
 }

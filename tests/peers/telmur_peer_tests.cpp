@@ -268,7 +268,7 @@ std::map<std::string, unsigned> PrintedRegisters(const std::string& output) {
             ++digitsEnd;
         if (nameStart == nameEnd || digits == digitsEnd) continue;
         values[output.substr(nameStart, nameEnd - nameStart)] =
-            std::stoul(output.substr(digits, digitsEnd - digits), nullptr, 16);
+            static_cast<unsigned>(std::stoul(output.substr(digits, digitsEnd - digits), nullptr, 16));
     }
     return values;
 }
@@ -326,8 +326,8 @@ TEST_P(ExampleInGpsim, LeavesTheRegistersItIsMeantTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleInGpsim, testing::ValuesIn(SimulationCases()),
-                         [](const testing::TestParamInfo<SimulationCase>& info) {
-                             return info.param.Name;
+                         [](const testing::TestParamInfo<SimulationCase>& testInfo) {
+                             return testInfo.param.Name;
                          });
 
 // Every example is covered by a simulation above.

@@ -69,7 +69,7 @@ TEST_F(ResultDisplayTest, SuccessShowsItsBoxOnTheSecondStep) {
 }
 
 TEST_F(ResultDisplayTest, AnyOtherStateEndsTheDisplay) {
-    for (std::int16_t state : {0, 3, -3, 100}) {
+    for (std::int16_t state : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-3}, std::int16_t{100}}) {
         app_->ResultState = state;
         ide::ResultDisplayStep(*app_);
         EXPECT_EQ(app_->ResultState, 0) << state;

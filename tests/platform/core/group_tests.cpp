@@ -207,7 +207,7 @@ namespace {
 // A control with one text field.
 class TextField : public View {
 public:
-    explicit TextField(std::string text) : View(Rect(0, 0, 1, 1)), text(std::move(text)) {}
+    explicit TextField(std::string initial) : View(Rect(0, 0, 1, 1)), text(std::move(initial)) {}
     std::string text;
     void Draw(DrawContext&) override {}
     std::size_t DataCount() const override { return 1; }

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      cmOK,
                      {std::string("k"), std::uint16_t{0x0002}}},
         ExchangeCase{"AltLetterPressesButtonFromInputLine", {Event::Key(kbAltK)}, cmOK, Unchanged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(DialogTest, MouseClickOnButtonEndsDialog) {
     auto dialog = FindDialog();

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         EditCase{"CtrlYClears", 80, {Home, Event::Key(CtrlLetterKey('Y'))}, "", 0},
         EditCase{"HighBytesAreText", 80, {End, Event::Key(0x0084)}, "abc\x84", 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(InputLineTest, AssignedTextIsCutToMaximum) {
     Line(4, "abcdefgh");

@@ -34,9 +34,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     bool Exists(const std::string& name) const { return fs::exists(PathOf(name)); }
-    void Edit(FileEditorCore& editor, char c) {
-        editor.MoveCursor(editor.Buffer().Size(), false);
-        editor.TypeChar(c);
+    void Edit(FileEditorCore& target, char c) {
+        target.MoveCursor(target.Buffer().Size(), false);
+        target.TypeChar(c);
     }
 
     MessageLog log;

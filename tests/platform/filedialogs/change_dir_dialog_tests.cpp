@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(ChangeDirDialog, TypedDirectories,
                          ::testing::Values(ChangeCase{"Relative", "Sub/deep", "Sub/deep"},
                                            ChangeCase{"Absolute", "", "alpha"},
                                            ChangeCase{"Up", "..", ".."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ChangeDirDialogTest, WalkingTheTreeAndOkChangesToTheDirectoryReached) {
     auto dialog = std::make_unique<ChangeDirDialog>();

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"DirectoryThenName", {"Sub", "inner.pic"}, "Sub/inner.pic"},
         TypedCase{"DownAndUpAgain", {"Sub/deep/", "..", "../Prog.PIC"}, "Prog.PIC"},
         TypedCase{"PatternInADirectoryThenName", {"Sub/*.pic", "inner.pic"}, "Sub/inner.pic"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FileDialogTest, CancelLeavesTheRecordAsItWas) {
     input.AddText("Prog.PIC");

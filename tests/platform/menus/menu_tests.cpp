@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {Key(kbAltE), Key(kbEnd), std::function<void()>([] { DisableCommand(cmCopy); }),
                  Key(kbEnter), Key(kbEsc), Key(kbEsc)},
                 {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 std::string Repeat(char c, int n) {
     return std::string(static_cast<std::size_t>(n), c);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         MouseCase{
             "ReleaseOutsideCloses", {Down(FileX, 0), Move(40, 12), Up(40, 12), Key(kbEnter)}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A focused view that uses Alt+E itself.
 class AltEUser : public View {

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"DragToAnotherItem", {Down(2), Move(5), Move(12), Up(12)}, {cmAssemble}},
         StatusCase{"ReleaseOffTheItems", {Down(2), Move(40), Up(40)}, {}},
         StatusCase{"ClickOnDisabledItem", {Disable(cmAssemble), Down(12), Up(12)}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StatusLine, ShowsTheItemsOfTheFocusedHelpContext) {
     MemoryScreen screen{{80, 25}};

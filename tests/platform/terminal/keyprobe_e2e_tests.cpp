@@ -231,8 +231,8 @@ TEST_P(KeyprobeInTmux, ResizeAndCtrlQTwiceEnd) {
 // lacks the modified keys: those come from the xterm sequences keyprobe adds.
 INSTANTIATE_TEST_SUITE_P(Terminals, KeyprobeInTmux,
                          ::testing::Values("tmux-256color", "screen", "xterm-256color"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
