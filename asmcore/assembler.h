@@ -21,6 +21,9 @@ inline constexpr std::size_t MaxErrorLength = 80;
 
 // Public state, read or written by the hosts.
 extern AsmHooks Hooks;
+// Told in pass 2 of each line that places program words: the address of its first word
+// and how many (the line is LineNumber of the file at IncludeDepth); nullptr: nobody asks.
+extern void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount);
 extern std::string LineText;    // current line without its end, at most 255 characters
 extern std::int16_t LineColumn; // 1-based scan position, may run past the end
 extern std::int16_t LineNumber; // number of the current line within its file

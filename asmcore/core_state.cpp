@@ -21,6 +21,7 @@ constexpr AsmHooks DefaultHooks = {NoLine, NoRewind, NoPush, NoPop, NoOutput, No
 } // namespace
 
 AsmHooks Hooks = DefaultHooks;
+void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount) = nullptr;
 std::string LineText;
 std::int16_t LineColumn = 1;
 std::int16_t LineNumber = 0;

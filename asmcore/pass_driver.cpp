@@ -85,6 +85,8 @@ bool EndOfLine(Pass pass, bool withListing, bool withObject) {
     if (pass == Pass::One) return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
     if (withListing) ListLine();
     if (withObject) EmitLineWords();
+    if (LineWordsPlaced != nullptr && LineWordCount > 0)
+        LineWordsPlaced(LocationCounter, LineWordCount);
     return true;
 }
 

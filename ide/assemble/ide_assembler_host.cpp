@@ -25,6 +25,7 @@ struct HostState {
     bool Failed = false;
     FileFailureKind Failure = FileFailureKind::Read;
     std::string FailedFile;
+    std::vector<LineMapping> Lines;
 };
 HostState Host;
 
@@ -89,16 +90,22 @@ void CloseSources() {
         source.Close();
 }
 
+void PlaceLineWords(std::uint16_t address, std::uint16_t wordCount) {
+    Host.Lines.push_back({address, wordCount, CurrentSource().Name(), asmcore::LineNumber});
+}
+
 void StartRun(const std::string& sourceName) {
     CloseSources();
     Host.SourceName = sourceName;
     Host.Failed = false;
     Host.FailedFile.clear();
+    Host.Lines.clear();
 }
 
 void InstallHooks() {
     asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
                       PopInclude,     WriteOutput,  WriteOutput};
+    asmcore::LineWordsPlaced = PlaceLineWords;
 }
 
 void WriteListingTrailer() {
@@ -127,7 +134,9 @@ AssemblyOutcome Finish(bool ok) {
         outcome.FileName = Host.FailedFile;
     } else {
         outcome.Result = ok ? RunResult::Success : RunResult::SourceError;
+        outcome.Lines = std::move(Host.Lines);
     }
+    Host.Lines.clear();
     return outcome;
 }
 
@@ -150,7 +159,7 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
                                const ListingChooser& chooseListing) {
     AssemblyNames names = DeriveAssemblyNames(name);
     if (!DirectoryEntryExists(names.SourceName))
-        return {RunResult::SourceNotFound, FileFailureKind::Read, names.SourceName};
+        return {RunResult::SourceNotFound, FileFailureKind::Read, names.SourceName, {}};
     StartRun(names.SourceName);
     if (!common::OpenForRead(Host.Sources.IncludeFiles[0], names.SourceName)) {
         NoteFailure(FileFailureKind::Read, names.SourceName);
@@ -159,7 +168,7 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
     if (listing) {
         if (!chooseListing(names.ListingName)) {
             CloseSources();
-            return {RunResult::Cancelled, FileFailureKind::Read, {}};
+            return {RunResult::Cancelled, FileFailureKind::Read, {}, {}};
         }
         if (!CreateOutput(names.ListingName)) return Finish(false);
     }

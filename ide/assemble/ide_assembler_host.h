@@ -2,9 +2,11 @@
 // the six hooks. No screen: the caller shows the outcome.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ide {
 
@@ -18,10 +20,19 @@ enum class RunResult {
 
 enum class FileFailureKind { Read, Create, Write };
 
+// Where the program words of one source line went.
+struct LineMapping {
+    std::uint16_t Address = 0;
+    std::uint16_t WordCount = 0;
+    std::string FileName; // as the source or include file was opened
+    std::int16_t Line = 0; // from 1
+};
+
 struct AssemblyOutcome {
     RunResult Result = RunResult::Success;
     FileFailureKind Failure = FileFailureKind::Read; // with RunResult::FileFailure
     std::string FileName; // the source (SourceNotFound) or the file that failed
+    std::vector<LineMapping> Lines; // of an object run's pass 2, in source order
 };
 
 // Given the derived listing name, may change it; false cancels the run.

@@ -156,4 +156,35 @@ TEST(PassDriver, LinesOverTheFieldLengthAreCut) {
     EXPECT_EQ(Host.listing, "0000 00 0000 0000 0000      1  " + text.substr(0, 255) + "\r\n");
 }
 
+
+// Pass 2 tells the host where each line's words went, for a line table.
+struct PlacedWords {
+    unsigned address;
+    unsigned count;
+    int line;
+    int depth;
+};
+std::vector<PlacedWords> Placed;
+
+TEST(PassDriver, Pass2TellsWhereEachLinesWordsGo) {
+    Placed.clear();
+    asmcore::LineWordsPlaced = [](std::uint16_t address, std::uint16_t count) {
+        Placed.push_back({address, count, asmcore::LineNumber, asmcore::IncludeDepth});
+    };
+    auto outcome = asmtest::AssembleFiles(
+        {{MainName, {"X: EQU 3", " ORG 10H", " NOP", " INCLUDE INC", " DATA 1,2,3", " END"}},
+         {"INC", {"; two words", " MOVLW 1", " GOTO 0"}}},
+        false, false);
+    asmcore::LineWordsPlaced = nullptr;
+    ASSERT_TRUE(outcome.pass2) << outcome.error;
+    ASSERT_EQ(Placed.size(), 4u);
+    const PlacedWords expected[] = {{0x10, 1, 3, 0}, {0x11, 1, 2, 1}, {0x12, 1, 3, 1}, {0x13, 3, 5, 0}};
+    for (std::size_t i = 0; i < Placed.size(); ++i) {
+        EXPECT_EQ(Placed[i].address, expected[i].address) << i;
+        EXPECT_EQ(Placed[i].count, expected[i].count) << i;
+        EXPECT_EQ(Placed[i].line, expected[i].line) << i;
+        EXPECT_EQ(Placed[i].depth, expected[i].depth) << i;
+    }
+}
+
 } // namespace

@@ -237,4 +237,22 @@ TEST_F(HostTest, ListingThatCannotBeWrittenIsAFileFailure) {
     EXPECT_EQ(outcome.FileName, "/dev/full");
 }
 
+
+TEST_F(HostTest, ObjectRunMapsEachLinesWordsToItsFileAndLine) {
+    WriteFileBytes("defs.inc", "W1: EQU 1\r\n        MOVLW 5\r\n");
+    WriteFileBytes("main.PIC", "        ORG 4\r\n        INCLUDE defs.inc\r\n"
+                               "        NOP\r\n        DATA 1,2\r\n        END\r\n");
+    auto outcome = AssembleSource("main", false, Keep());
+    ASSERT_EQ(outcome.Result, RunResult::Success);
+    ASSERT_EQ(outcome.Lines.size(), 3u);
+    const ide::LineMapping expected[] = {
+        {4, 1, "defs.inc", 2}, {5, 1, "main.PIC", 3}, {6, 2, "main.PIC", 4}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(outcome.Lines[i].Address, expected[i].Address) << i;
+        EXPECT_EQ(outcome.Lines[i].WordCount, expected[i].WordCount) << i;
+        EXPECT_EQ(outcome.Lines[i].FileName, expected[i].FileName) << i;
+        EXPECT_EQ(outcome.Lines[i].Line, expected[i].Line) << i;
+    }
+}
+
 } // namespace
