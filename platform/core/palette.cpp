@@ -1,79 +1,169 @@
 #include "platform/core/palette.h"
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 
 namespace {
 
-constexpr std::size_t AppCount = static_cast<std::size_t>(AppColor::Count);
-constexpr std::size_t WindowCount = static_cast<std::size_t>(WindowColor::Count) - 1;
+template <typename Role> struct RoleColor {
+    Role role;
+    Attribute attribute;
+};
 
-using AppTable = std::array<Attribute, AppCount>;
-using WindowTable = std::array<Attribute, WindowCount>;
+// One palette: an attribute for every role of Role, the roles counted from First.
+template <typename Role, std::size_t First> struct RoleTable {
+    static constexpr std::size_t Size = static_cast<std::size_t>(Role::Count) - First;
+    std::array<Attribute, Size> attributes{};
+
+    constexpr Attribute operator[](Role role) const {
+        return attributes[static_cast<std::size_t>(role) - First];
+    }
+};
+
+// Builds a palette from lists of rows. Every role must be given exactly once over all the
+// lists: a forgotten or doubled role stops the build here instead of drawing black on black.
+template <typename Role, std::size_t First, std::size_t... Sizes>
+consteval RoleTable<Role, First> ByRole(const RoleColor<Role> (&... lists)[Sizes]) {
+    RoleTable<Role, First> table;
+    std::array<bool, RoleTable<Role, First>::Size> given{};
+    auto take = [&](const auto& rows) {
+        for (const RoleColor<Role>& row : rows) {
+            const std::size_t index = static_cast<std::size_t>(row.role) - First;
+            if (index >= given.size() || given[index])
+                throw "palette role out of range or given twice";
+            given[index] = true;
+            table.attributes[index] = row.attribute;
+        }
+    };
+    (take(lists), ...);
+    for (bool roleGiven : given)
+        if (!roleGiven) throw "palette role without a colour";
+    return table;
+}
+
+using AppTable = RoleTable<AppColor, 0>;
+using WindowTable = RoleTable<WindowColor, 1>;
+
+using AppRow = RoleColor<AppColor>;
+using WindowRow = RoleColor<WindowColor>;
+
+template <std::size_t N> consteval AppTable App(const AppRow (&rows)[N]) {
+    return ByRole<AppColor, 0>(rows);
+}
+
+template <std::size_t... Sizes> consteval WindowTable Window(const WindowRow (&... lists)[Sizes]) {
+    return ByRole<WindowColor, 1>(lists...);
+}
 
 struct PaletteTables {
     AppTable app;
-    std::array<WindowTable, 3> windows; // blue, cyan, gray
+    std::array<WindowTable, 3> windows; // indexed by WindowScheme
 };
 
-// The control colours are those of a gray dialog; blue and cyan windows differ in the first
-// eight roles (frame, scroll bar, interior text).
-constexpr WindowTable WithFrame(WindowTable controls, std::array<Attribute, 8> frame) {
-    for (std::size_t i = 0; i < frame.size(); ++i)
-        controls[i] = frame[i];
-    return controls;
-}
+using A = AppColor;
+using W = WindowColor;
 
-constexpr WindowTable ColorControls = {0x70, 0x7F, 0x7A, 0x13, 0x13, 0x70,
-                                       0x7F, 0x70,                         // frame .. reserved
-                                       0x70, 0x7F, 0x7E,                   // labels
-                                       0x20, 0x2B, 0x2F, 0x78, 0x2E, 0x70, // buttons
-                                       0x30,                               // cluster
-                                       0x1F, 0x2F, 0x1A,                   // input line
-                                       0x20, 0x72,                         // history
-                                       0x30, 0x2F, 0x3E, 0x31,             // list
-                                       0x13,                               // info pane
-                                       0x3F, 0x3E, 0x38, // cluster selected, shortcut, disabled
-                                       0x70};            // static text
+// clang-format off
+
+// The control colours are those of a gray dialog; blue and cyan windows have their own frame,
+// scroll bar and interior colours.
+constexpr WindowRow GrayFrame[] = {
+    {W::FramePassive, 0x70}, {W::FrameActive, 0x7F}, {W::FrameIcon, 0x7A},
+    {W::ScrollBarPage, 0x13}, {W::ScrollBarControls, 0x13},
+    {W::Text, 0x70}, {W::SelectedText, 0x7F}, {W::Reserved8, 0x70},
+};
+constexpr WindowRow BlueFrame[] = {
+    {W::FramePassive, 0x17}, {W::FrameActive, 0x1F}, {W::FrameIcon, 0x1A},
+    {W::ScrollBarPage, 0x31}, {W::ScrollBarControls, 0x31},
+    {W::Text, 0x1E}, {W::SelectedText, 0x71}, {W::Reserved8, 0x1F},
+};
+constexpr WindowRow CyanFrame[] = {
+    {W::FramePassive, 0x37}, {W::FrameActive, 0x3F}, {W::FrameIcon, 0x3A},
+    {W::ScrollBarPage, 0x13}, {W::ScrollBarControls, 0x13},
+    {W::Text, 0x3E}, {W::SelectedText, 0x21}, {W::Reserved8, 0x3F},
+};
+constexpr WindowRow ColorControls[] = {
+    {W::LabelNormal, 0x70}, {W::LabelHighlight, 0x7F}, {W::LabelShortcut, 0x7E},
+    {W::ButtonNormal, 0x20}, {W::ButtonDefault, 0x2B}, {W::ButtonSelected, 0x2F},
+    {W::ButtonDisabled, 0x78}, {W::ButtonShortcut, 0x2E}, {W::ButtonShadow, 0x70},
+    {W::ClusterNormal, 0x30},
+    {W::InputNormal, 0x1F}, {W::InputSelected, 0x2F}, {W::InputArrow, 0x1A},
+    {W::HistoryArrow, 0x20}, {W::HistorySides, 0x72},
+    {W::ListNormal, 0x30}, {W::ListFocused, 0x2F}, {W::ListSelected, 0x3E}, {W::ListDivider, 0x31},
+    {W::InfoPane, 0x13},
+    {W::ClusterSelected, 0x3F}, {W::ClusterShortcut, 0x3E}, {W::ClusterDisabled, 0x38},
+    {W::StaticText, 0x70},
+};
 
 constexpr PaletteTables ColorTables = {
-    {0x71, 0x70, 0x78, 0x74, 0x20, 0x28, 0x24, 0x70, 0x78, 0x74, 0x20, 0x28, 0x24},
-    {WithFrame(ColorControls, {0x17, 0x1F, 0x1A, 0x31, 0x31, 0x1E, 0x71, 0x1F}),
-     WithFrame(ColorControls, {0x37, 0x3F, 0x3A, 0x13, 0x13, 0x3E, 0x21, 0x3F}), ColorControls}};
+    App({
+        {A::Background, 0x71},
+        {A::MenuNormal, 0x70}, {A::MenuDisabled, 0x78}, {A::MenuShortcut, 0x74},
+        {A::MenuSelected, 0x20}, {A::MenuSelectedDisabled, 0x28}, {A::MenuSelectedShortcut, 0x24},
+        {A::StatusNormal, 0x70}, {A::StatusDisabled, 0x78}, {A::StatusShortcut, 0x74},
+        {A::StatusSelected, 0x20}, {A::StatusSelectedDisabled, 0x28}, {A::StatusSelectedShortcut, 0x24},
+    }),
+    {Window(BlueFrame, ColorControls), Window(CyanFrame, ColorControls),
+     Window(GrayFrame, ColorControls)}};
 
-constexpr WindowTable BlackWhiteWindow = {0x70, 0x7F, 0x7F, 0x07, 0x07, 0x70,
-                                          0x07, 0x70,                         // frame .. reserved
-                                          0x70, 0x7F, 0x7F,                   // labels
-                                          0x07, 0x0F, 0x0F, 0x78, 0x0F, 0x70, // buttons
-                                          0x07,                               // cluster
-                                          0x07, 0x70, 0x0F,                   // input line
-                                          0x07, 0x70,                         // history
-                                          0x07, 0x70, 0x0F, 0x07,             // list
-                                          0x07,                               // info pane
-                                          0x0F, 0x0F, 0x78, // cluster selected, shortcut, disabled
-                                          0x70};
+constexpr WindowRow BlackWhiteRows[] = {
+    {W::FramePassive, 0x70}, {W::FrameActive, 0x7F}, {W::FrameIcon, 0x7F},
+    {W::ScrollBarPage, 0x07}, {W::ScrollBarControls, 0x07},
+    {W::Text, 0x70}, {W::SelectedText, 0x07}, {W::Reserved8, 0x70},
+    {W::LabelNormal, 0x70}, {W::LabelHighlight, 0x7F}, {W::LabelShortcut, 0x7F},
+    {W::ButtonNormal, 0x07}, {W::ButtonDefault, 0x0F}, {W::ButtonSelected, 0x0F},
+    {W::ButtonDisabled, 0x78}, {W::ButtonShortcut, 0x0F}, {W::ButtonShadow, 0x70},
+    {W::ClusterNormal, 0x07},
+    {W::InputNormal, 0x07}, {W::InputSelected, 0x70}, {W::InputArrow, 0x0F},
+    {W::HistoryArrow, 0x07}, {W::HistorySides, 0x70},
+    {W::ListNormal, 0x07}, {W::ListFocused, 0x70}, {W::ListSelected, 0x0F}, {W::ListDivider, 0x07},
+    {W::InfoPane, 0x07},
+    {W::ClusterSelected, 0x0F}, {W::ClusterShortcut, 0x0F}, {W::ClusterDisabled, 0x78},
+    {W::StaticText, 0x70},
+};
+constexpr WindowTable BlackWhiteWindow = Window(BlackWhiteRows);
 
 constexpr PaletteTables BlackWhiteTables = {
-    {0x70, 0x70, 0x78, 0x7F, 0x07, 0x08, 0x0F, 0x70, 0x78, 0x7F, 0x07, 0x08, 0x0F},
+    App({
+        {A::Background, 0x70},
+        {A::MenuNormal, 0x70}, {A::MenuDisabled, 0x78}, {A::MenuShortcut, 0x7F},
+        {A::MenuSelected, 0x07}, {A::MenuSelectedDisabled, 0x08}, {A::MenuSelectedShortcut, 0x0F},
+        {A::StatusNormal, 0x70}, {A::StatusDisabled, 0x78}, {A::StatusShortcut, 0x7F},
+        {A::StatusSelected, 0x07}, {A::StatusSelectedDisabled, 0x08}, {A::StatusSelectedShortcut, 0x0F},
+    }),
     {BlackWhiteWindow, BlackWhiteWindow, BlackWhiteWindow}};
 
 // A monochrome screen knows normal, bright, reverse and underline.
-constexpr WindowTable MonochromeWindow = {0x07, 0x0F, 0x0F, 0x07, 0x07, 0x07,
-                                          0x70, 0x07,                         // frame .. reserved
-                                          0x07, 0x0F, 0x0F,                   // labels
-                                          0x70, 0x7F, 0x7F, 0x70, 0x7F, 0x07, // buttons
-                                          0x07,                               // cluster
-                                          0x70, 0x0F, 0x07,                   // input line
-                                          0x70, 0x07,                         // history
-                                          0x07, 0x70, 0x0F, 0x07,             // list
-                                          0x07,                               // info pane
-                                          0x0F, 0x0F, 0x07, // cluster selected, shortcut, disabled
-                                          0x07};
+constexpr WindowRow MonochromeRows[] = {
+    {W::FramePassive, 0x07}, {W::FrameActive, 0x0F}, {W::FrameIcon, 0x0F},
+    {W::ScrollBarPage, 0x07}, {W::ScrollBarControls, 0x07},
+    {W::Text, 0x07}, {W::SelectedText, 0x70}, {W::Reserved8, 0x07},
+    {W::LabelNormal, 0x07}, {W::LabelHighlight, 0x0F}, {W::LabelShortcut, 0x0F},
+    {W::ButtonNormal, 0x70}, {W::ButtonDefault, 0x7F}, {W::ButtonSelected, 0x7F},
+    {W::ButtonDisabled, 0x70}, {W::ButtonShortcut, 0x7F}, {W::ButtonShadow, 0x07},
+    {W::ClusterNormal, 0x07},
+    {W::InputNormal, 0x70}, {W::InputSelected, 0x0F}, {W::InputArrow, 0x07},
+    {W::HistoryArrow, 0x70}, {W::HistorySides, 0x07},
+    {W::ListNormal, 0x07}, {W::ListFocused, 0x70}, {W::ListSelected, 0x0F}, {W::ListDivider, 0x07},
+    {W::InfoPane, 0x07},
+    {W::ClusterSelected, 0x0F}, {W::ClusterShortcut, 0x0F}, {W::ClusterDisabled, 0x07},
+    {W::StaticText, 0x07},
+};
+constexpr WindowTable MonochromeWindow = Window(MonochromeRows);
 
 constexpr PaletteTables MonochromeTables = {
-    {0x07, 0x70, 0x70, 0x7F, 0x07, 0x07, 0x0F, 0x70, 0x70, 0x7F, 0x07, 0x07, 0x0F},
+    App({
+        {A::Background, 0x07},
+        {A::MenuNormal, 0x70}, {A::MenuDisabled, 0x70}, {A::MenuShortcut, 0x7F},
+        {A::MenuSelected, 0x07}, {A::MenuSelectedDisabled, 0x07}, {A::MenuSelectedShortcut, 0x0F},
+        {A::StatusNormal, 0x70}, {A::StatusDisabled, 0x70}, {A::StatusShortcut, 0x7F},
+        {A::StatusSelected, 0x07}, {A::StatusSelectedDisabled, 0x07}, {A::StatusSelectedShortcut, 0x0F},
+    }),
     {MonochromeWindow, MonochromeWindow, MonochromeWindow}};
+
+// clang-format on
 
 PaletteKind currentKind = PaletteKind::Color;
 
@@ -99,11 +189,11 @@ void SetCurrentPalette(PaletteKind kind) {
 }
 
 Attribute ColorOf(AppColor role) {
-    return Tables().app[static_cast<std::size_t>(role)];
+    return Tables().app[role];
 }
 
 Attribute ColorOf(WindowScheme scheme, WindowColor role) {
-    return Tables().windows[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(role) - 1];
+    return Tables().windows[static_cast<std::size_t>(scheme)][role];
 }
 
 Attribute ShadowAttribute() {
