@@ -41,6 +41,18 @@ protected:
             if (Row(y).find(text) != std::string::npos) return true;
         return false;
     }
+    // Whether the message box centred on the desktop says the text, its lines read as one
+    // (a long file name moves where the box breaks its lines).
+    bool BoxSays(std::string_view text) const {
+        std::string said;
+        for (int y = 9; y < 16; ++y) {
+            std::string line = Row(y).substr(21, 38);
+            line.erase(line.find_last_not_of(' ') + 1);
+            line.erase(0, line.find_first_not_of(' '));
+            if (!line.empty()) said += (said.empty() ? "" : " ") + line;
+        }
+        return said.find(text) != std::string::npos;
+    }
 };
 
 } // namespace shell_test

@@ -232,7 +232,7 @@ TEST_F(ShellFixture, QuitAsksForAModifiedTextAndCancelKeepsTheProgram) {
     input_.AddKeys({kbEnter});
     input_.AddText("x");
     input_.AddKeys({kbAltX});
-    input_.AddProbe([&] { EXPECT_TRUE(Shows("wurde geändert."_cp437)) << Row(11); });
+    input_.AddProbe([&] { EXPECT_TRUE(BoxSays("wurde geändert. Speichern ?"_cp437)) << Row(11); });
     input_.AddKeys({kbEsc});
     input_.AddProbe([&] {
         ASSERT_EQ(Windows().size(), 2u);
