@@ -47,7 +47,7 @@ private:
 void WriteFile(const std::string& name, std::string_view bytes) {
     common::DosFileWriter file;
     if (!file.Create(name) || !file.Write(bytes) || !file.Close())
-        common::RunTimeError(file.Error(), name);
+        throw common::IoFailure{file.Error(), name};
 }
 
 } // namespace

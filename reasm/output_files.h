@@ -11,8 +11,8 @@ namespace reasm {
 // line per used word, every line ended by CR LF.
 std::string ReassemblyText(const ProgramMemory& memory);
 
-// Writes both files (an existing file is replaced); a failure ends the program
-// with the run-time error report.
+// Writes both files (an existing file is replaced); throws common::IoFailure when
+// creating, writing or closing one fails.
 void WriteOutputFiles(const ProgramMemory& memory, const std::string& reassemblyName,
                       const std::string& imageName);
 

@@ -1,13 +1,16 @@
 #include "common/cp437.h"
 #include "common/hex_text.h"
+#include "common/run_time_error.h"
 #include "reasm/hex_loader.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,71 @@ TEST(LoadHexLine, LoadsLenientlyOrNamesTheError) {
     }
 }
 
+const std::string BeyondProgramMemory(" liegt außerhalb des Programmspeichers (0000H-03FFH)"_cp437);
+
+struct DeviceCase {
+    const char* Name;
+    std::vector<std::string> Lines;
+    std::string Message;                // empty when every line loads
+    std::map<unsigned, unsigned> Words; // word address -> word loaded there
+};
+
+const DeviceCase DeviceCases[] = {
+    {"last program word", {":0207FE00FF3FB9"}, "", {{0x3FF, 0x3FFF}}},
+    {"first word beyond", {":0208000001001F"}, "Wort 0400H" + BeyondProgramMemory, {}},
+    {"ID words",
+     {":084000000100020003000400AE"},
+     "",
+     {{0x2000, 1}, {0x2001, 2}, {0x2002, 3}, {0x2003, 4}}},
+    {"past the ID words", {":02400800010000"}, "Wort 2004H" + BeyondProgramMemory, {}},
+    {"configuration word", {":02400E00F93F78"}, "", {{0x2007, 0x3FF9}}},
+    {"past the configuration word", {":024010000100AA"}, "Wort 2008H" + BeyondProgramMemory, {}},
+    // gpasm's INHX32 begins with a linear address record of 0; it is no data.
+    {"linear address 0", {":020000040000FA", ":020002000528CF"}, "", {{1, 0x2805}}},
+    {"linear address beyond",
+     {":020000040001F9", ":020000000528D1"},
+     "Wort 8000H" + BeyondProgramMemory,
+     {}},
+    {"segment address", {":020000020400F8", ":02000E00F93F00"}, "", {{0x2007, 0x3FF9}}},
+    {"start addresses skipped", {":0400000300000000F9", ":04000005000000F0"}, "", {}},
+    {"unknown record type", {":0100000611E8"}, "Satzart 06H unbekannt", {}},
+    {"short address record", {":0100000400FA"}, "Adresssatz ohne 2 Bytes", {}},
+    {"format errors as before", {":02000000052"}, LineEndsEarly, {}},
+};
+
+TEST(DeviceHexLoader, LoadsTheDeviceWordsAndRefusesOthers) {
+    for (const DeviceCase& c : DeviceCases) {
+        SCOPED_TRACE(c.Name);
+        reasm::ProgramMemory memory;
+        reasm::DeviceHexLoader loader;
+        std::string message;
+        try {
+            for (const std::string& line : c.Lines)
+                EXPECT_FALSE(loader.LoadLine(line, memory));
+        } catch (const reasm::HexError& error) {
+            message = error.Message;
+            EXPECT_EQ(error.HexLine, c.Lines.back());
+        }
+        EXPECT_EQ(message, c.Message);
+        if (!message.empty()) continue;
+        for (unsigned word = 0; word < reasm::WordCount; ++word) {
+            auto loaded = c.Words.find(word);
+            ASSERT_EQ(memory.WordUsed[word], loaded != c.Words.end()) << "word " << word;
+            if (loaded != c.Words.end()) {
+                EXPECT_EQ(memory.Word(word), loaded->second) << "word " << word;
+            }
+        }
+    }
+}
+
+TEST(ConfigurationWord, IsTheLoadedWordOrTheErasedOne) {
+    reasm::ProgramMemory memory;
+    EXPECT_EQ(reasm::ConfigurationWord(memory), 0x3FFF);
+    reasm::DeviceHexLoader loader;
+    loader.LoadLine(":02400E00FBFF00", memory);
+    EXPECT_EQ(reasm::ConfigurationWord(memory), 0x3FFB);
+}
+
 // Whole files: where loading stops, and the 255-character line limit.
 class LoadHexFileTest : public testing::Test {
 protected:
@@ -95,7 +163,7 @@ protected:
         return {};
     }
 
-    void TearDown() override { std::filesystem::remove(path_); }
+    void TearDown() override { std::filesystem::remove_all(path_); }
 
     reasm::ProgramMemory memory;
     // One file per test process: ctest runs the cases side by side.
@@ -121,6 +189,19 @@ TEST_F(LoadHexFileTest, StopsAtCtrlZ) {
 
 TEST_F(LoadHexFileTest, RefusesAnEmptyLineBeforeTheEndRecord) {
     EXPECT_EQ(Load(":0100000011\r\n\r\n:00000001FF\r\n"), NoColon);
+}
+
+TEST_F(LoadHexFileTest, ReportsAReadFailureToItsCaller) {
+    std::filesystem::create_directory(path_);
+    common::DosTextReader file;
+    ASSERT_TRUE(file.Open(path_.string()));
+    try {
+        reasm::LoadHexFile(file, memory);
+        ADD_FAILURE() << "no failure reported";
+    } catch (const common::IoFailure& failure) {
+        EXPECT_EQ(failure.ErrorNumber, EISDIR);
+        EXPECT_EQ(failure.FileName, path_.string());
+    }
 }
 
 TEST_F(LoadHexFileTest, TakesAtMost123DataBytesOnALine) {
