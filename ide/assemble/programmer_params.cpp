@@ -1,5 +1,5 @@
 #include "ide/assemble/programmer.h"
-#include "platform/terminal/child_program.h"
+#include "platform/process/child_program.h"
 
 #include <cctype>
 

@@ -3,7 +3,7 @@
 #include "common/cp437.h"
 #include "ide/assemble/directory_entry.h"
 #include "ide/assemble/error_box.h"
-#include "platform/terminal/child_program.h"
+#include "platform/process/child_program.h"
 
 #include <cstdio>
 

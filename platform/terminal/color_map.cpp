@@ -4,9 +4,9 @@ namespace platform {
 
 namespace {
 
-// PC colour order (blue in bit 0, red in bit 2) to ncurses' (red in bit 0).
-constexpr short CursesColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// PC colour order (blue in bit 0, red in bit 2) to the terminal's (red in bit 0).
+constexpr short TermColor[8] = {tcBlack, tcBlue,    tcGreen,  tcCyan,
+                                tcRed,   tcMagenta, tcYellow, tcWhite};
 
 } // namespace
 
@@ -22,20 +22,20 @@ TerminalStyle StyleOf(Attribute attr, ColorMode mode) {
     TerminalStyle style;
     switch (mode) {
     case ColorMode::Sixteen:
-        style.foreground = static_cast<short>(CursesColor[fg & 7] + (fg & 8));
-        style.background = static_cast<short>(CursesColor[bg & 7] + (bg & 8));
+        style.foreground = static_cast<short>(TermColor[fg & 7] + (fg & 8));
+        style.background = static_cast<short>(TermColor[bg & 7] + (bg & 8));
         break;
     case ColorMode::Eight:
-        style.foreground = CursesColor[fg & 7];
-        style.background = CursesColor[bg & 7];
-        if (fg & 8) style.attributes |= A_BOLD;
+        style.foreground = TermColor[fg & 7];
+        style.background = TermColor[bg & 7];
+        if (fg & 8) style.attributes |= tsBold;
         break;
     case ColorMode::Monochrome:
         if (bg & 7)
-            style.attributes |= A_REVERSE;
+            style.attributes |= tsReverse;
         else if ((fg & 7) == 1)
-            style.attributes |= A_UNDERLINE;
-        if (fg & 8) style.attributes |= A_BOLD;
+            style.attributes |= tsUnderline;
+        if (fg & 8) style.attributes |= tsBold;
         break;
     }
     return style;

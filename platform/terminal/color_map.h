@@ -3,7 +3,7 @@
 
 #include "platform/screen/screen_buffer.h"
 
-#include <curses.h>
+#include <cstdint>
 
 namespace platform {
 
@@ -12,11 +12,26 @@ enum class ColorMode { Monochrome, Eight, Sixteen };
 // The mode a terminal supports, from its numbers of colours and colour pairs.
 ColorMode ColorModeOf(int colors, int colorPairs);
 
-// Colours are ncurses colour numbers (-1 for none, in monochrome).
+// The terminal's colour numbers (ANSI order, red in bit 0); 8 is added for the bright ones.
+enum TerminalColor : short {
+    tcNone = -1,
+    tcBlack = 0,
+    tcRed,
+    tcGreen,
+    tcYellow,
+    tcBlue,
+    tcMagenta,
+    tcCyan,
+    tcWhite,
+};
+
+// Text attributes besides the colours.
+enum TextStyle : std::uint8_t { tsNormal = 0, tsBold = 1, tsReverse = 2, tsUnderline = 4 };
+
 struct TerminalStyle {
-    short foreground = -1;
-    short background = -1;
-    attr_t attributes = A_NORMAL;
+    short foreground = tcNone;
+    short background = tcNone;
+    std::uint8_t attributes = tsNormal; // TextStyle bits
     friend bool operator==(const TerminalStyle&, const TerminalStyle&) = default;
 };
 

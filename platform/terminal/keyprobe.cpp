@@ -1,9 +1,9 @@
 // keyprobe: shows the key code of every key typed, and with a FILE argument appends one
 // line per event to FILE. Ctrl-Q twice or SIGTERM ends it; F12 runs a child program
 // (sh -c 'echo hi') with the terminal handed over, to show that it comes back intact.
-#include "child_program.h"
 #include "ncurses_input.h"
 #include "ncurses_screen.h"
+#include "platform/process/child_program.h"
 
 #include <csignal>
 #include <cstdio>

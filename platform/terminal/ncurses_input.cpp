@@ -1,8 +1,11 @@
 #include "ncurses_input.h"
 
+#include "key_table.h"
 #include "mouse_report.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <curses.h>
 #include <string>
@@ -23,7 +26,30 @@ constexpr int LastKeyCode = KEY_MAX + 1024;
 
 } // namespace
 
-NcursesInput::NcursesInput(const NcursesScreen& screen) {
+struct NcursesInput::Decoder {
+    explicit Decoder(const NcursesScreen& screen);
+    // One event from what the terminal sent, or false for input that makes none.
+    bool Translate(int result, wint_t ch, Event& event);
+    bool ReadSgrMouse(Event& event);
+    bool CursesMouse(Event& event);
+    bool TakeMouseReport(const MouseReport& report, Event& event);
+
+    KeyMap keys_;
+    bool metaBit_ = false;
+    int sgrMouseCode_ = 0;
+    std::uint8_t buttonsHeld_ = 0;
+    Point lastMouse_;
+    Point lastDownWhere_;
+    std::uint8_t lastDownButtons_ = 0;
+    Clock::time_point lastDown_;
+};
+
+NcursesInput::NcursesInput(const NcursesScreen& screen)
+    : decoder_(std::make_unique<Decoder>(screen)) {}
+
+NcursesInput::~NcursesInput() = default;
+
+NcursesInput::Decoder::Decoder(const NcursesScreen& screen) {
     metaBit_ = !screen.Utf8() && tigetflag("km") > 0;
     for (int code = KEY_MIN; code <= LastKeyCode; ++code) {
         if (char* sequence = keybound(code, 0)) {
@@ -44,6 +70,7 @@ NcursesInput::NcursesInput(const NcursesScreen& screen) {
 }
 
 bool NcursesInput::Poll(Event& event, int timeoutMs) {
+    Decoder& d = *decoder_;
     auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
         int wait = timeoutMs < 0 ? -1
@@ -51,22 +78,22 @@ bool NcursesInput::Poll(Event& event, int timeoutMs) {
                                        0, std::chrono::duration_cast<std::chrono::milliseconds>(
                                               deadline - Clock::now())
                                               .count()));
-        bool autoRepeat = buttonsHeld_ != 0 && (wait < 0 || wait > AutoRepeatMs);
+        bool autoRepeat = d.buttonsHeld_ != 0 && (wait < 0 || wait > AutoRepeatMs);
         if (autoRepeat) wait = AutoRepeatMs;
         wtimeout(stdscr, wait);
         wint_t ch = 0;
         int result = wget_wch(stdscr, &ch);
         if (result == ERR) {
             if (!autoRepeat) return false;
-            event = Event::Mouse(evMouseAuto, lastMouse_, buttonsHeld_);
+            event = Event::Mouse(evMouseAuto, d.lastMouse_, d.buttonsHeld_);
             return true;
         }
-        if (Translate(result, ch, event)) return true;
+        if (d.Translate(result, ch, event)) return true;
         if (timeoutMs >= 0 && Clock::now() >= deadline) return false;
     }
 }
 
-bool NcursesInput::Translate(int result, wint_t ch, Event& event) {
+bool NcursesInput::Decoder::Translate(int result, wint_t ch, Event& event) {
     TerminalKey key{result == KEY_CODE_YES, static_cast<int>(ch), false};
     if (key.isKeyCode) {
         if (key.code == KEY_RESIZE) {
@@ -92,7 +119,7 @@ bool NcursesInput::Translate(int result, wint_t ch, Event& event) {
     return true;
 }
 
-bool NcursesInput::ReadSgrMouse(Event& event) {
+bool NcursesInput::Decoder::ReadSgrMouse(Event& event) {
     std::string body;
     wtimeout(stdscr, AutoRepeatMs);
     while (body.size() < 24) {
@@ -105,7 +132,7 @@ bool NcursesInput::ReadSgrMouse(Event& event) {
     return report && TakeMouseReport(*report, event);
 }
 
-bool NcursesInput::CursesMouse(Event& event) {
+bool NcursesInput::Decoder::CursesMouse(Event& event) {
     MEVENT m;
     if (getmouse(&m) != OK) return false;
     struct Mapping {
@@ -128,7 +155,7 @@ bool NcursesInput::CursesMouse(Event& event) {
     return false;
 }
 
-bool NcursesInput::TakeMouseReport(const MouseReport& report, Event& event) {
+bool NcursesInput::Decoder::TakeMouseReport(const MouseReport& report, Event& event) {
     if (!MouseReportEvent(report, buttonsHeld_, event)) return false;
     lastMouse_ = event.mouse.where;
     if (event.what == evMouseDown) {

@@ -1,17 +1,26 @@
 #include "ncurses_screen.h"
 
+#include "color_map.h"
 #include "common/cp437.h"
 #include "glyph_fallback.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <curses.h>
 #include <langinfo.h>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+static_assert(tcBlack == COLOR_BLACK && tcRed == COLOR_RED && tcGreen == COLOR_GREEN &&
+              tcYellow == COLOR_YELLOW && tcBlue == COLOR_BLUE && tcMagenta == COLOR_MAGENTA &&
+              tcCyan == COLOR_CYAN && tcWhite == COLOR_WHITE);
 
 namespace {
 
@@ -36,34 +45,103 @@ bool LocaleIsUtf8() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+attr_t CursesAttributes(std::uint8_t style) {
+    attr_t attributes = A_NORMAL;
+    if (style & tsBold) attributes |= A_BOLD;
+    if (style & tsReverse) attributes |= A_REVERSE;
+    if (style & tsUnderline) attributes |= A_UNDERLINE;
+    return attributes;
+}
+
 } // namespace
 
-NcursesScreen::NcursesScreen() {
+struct NcursesScreen::Session {
+    struct CellLook {
+        bool known = false;
+        attr_t attributes = A_NORMAL;
+        short pair = 0;
+    };
+
+    Session();
+    const CellLook& LookOf(Attribute attr);
+    void MatchSize();
+    void Forget() { rowKnown.assign(static_cast<std::size_t>(size.y), false); }
+
+    bool utf8 = false;
+    ColorMode mode = ColorMode::Monochrome;
+    std::array<wchar_t, 256> glyphs{};
+    std::array<CellLook, 256> looks{};
+    std::array<short, 256> pairOfColors{}; // by foreground * 16 + background
+    short nextPair = 1;
+
+    // What the terminal shows: the cells last sent, and which rows are known.
+    Point size;
+    std::vector<Cell> sent;
+    std::vector<bool> rowKnown;
+    std::vector<cchar_t> run;
+
+    Point cursor;
+    CursorShape shape = CursorShape::Hidden;
+};
+
+NcursesScreen::Session::Session() {
     std::setlocale(LC_ALL, "");
-    utf8_ = LocaleIsUtf8();
+    utf8 = LocaleIsUtf8();
     set_escdelay(25);
     initscr();
     SetTerminalModes();
     if (has_colors()) {
         start_color();
-        mode_ = ColorModeOf(COLORS, COLOR_PAIRS);
-        if (mode_ != ColorMode::Monochrome) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+        mode = ColorModeOf(COLORS, COLOR_PAIRS);
+        if (mode != ColorMode::Monochrome) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     }
     for (int b = 0; b < 256; ++b) {
         char32_t glyph = common::Cp437Glyph(static_cast<unsigned char>(b));
         char probe[MB_LEN_MAX];
         // Where the locale has no form for a glyph, ASCII stands in.
-        if (!utf8_ && std::wctomb(probe, static_cast<wchar_t>(glyph)) < 0)
+        if (!utf8 && std::wctomb(probe, static_cast<wchar_t>(glyph)) < 0)
             glyph = AsciiFallback(glyph);
-        glyphs_[b] = static_cast<wchar_t>(glyph);
+        glyphs[static_cast<std::size_t>(b)] = static_cast<wchar_t>(glyph);
     }
     MatchSize();
 }
+
+const NcursesScreen::Session::CellLook& NcursesScreen::Session::LookOf(Attribute attr) {
+    CellLook& look = looks[attr];
+    if (look.known) return look;
+    TerminalStyle style = StyleOf(attr, mode);
+    look.known = true;
+    look.attributes = CursesAttributes(style.attributes);
+    if (mode == ColorMode::Monochrome) return look;
+    // Pairs are made as colour combinations first appear; pair 0 is white on black.
+    short& pair = pairOfColors[static_cast<std::size_t>(style.foreground * 16 + style.background)];
+    if (pair == 0 && !(style.foreground == COLOR_WHITE && style.background == COLOR_BLACK) &&
+        nextPair < COLOR_PAIRS && init_pair(nextPair, style.foreground, style.background) == OK)
+        pair = nextPair++;
+    look.pair = pair;
+    return look;
+}
+
+void NcursesScreen::Session::MatchSize() {
+    int rows = 0, cols = 0;
+    getmaxyx(stdscr, rows, cols);
+    Point now{cols, rows};
+    if (now == size) return;
+    size = now;
+    sent.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Cell{});
+    Forget();
+}
+
+NcursesScreen::NcursesScreen() : session_(std::make_unique<Session>()) {}
 
 NcursesScreen::~NcursesScreen() {
     putp(MouseReportingOff);
     curs_set(1);
     endwin();
+}
+
+bool NcursesScreen::Utf8() const {
+    return session_->utf8;
 }
 
 Point NcursesScreen::Size() const {
@@ -82,7 +160,7 @@ void NcursesScreen::RequestSize(Point size) {
 }
 
 int NcursesScreen::ColorCount() const {
-    switch (mode_) {
+    switch (session_->mode) {
     case ColorMode::Sixteen:
         return 16;
     case ColorMode::Eight:
@@ -93,75 +171,49 @@ int NcursesScreen::ColorCount() const {
     return 2;
 }
 
-const NcursesScreen::CellLook& NcursesScreen::LookOf(Attribute attr) {
-    CellLook& look = looks_[attr];
-    if (look.known) return look;
-    TerminalStyle style = StyleOf(attr, mode_);
-    look.known = true;
-    look.attributes = style.attributes;
-    if (mode_ == ColorMode::Monochrome) return look;
-    // Pairs are made as colour combinations first appear; pair 0 is white on black.
-    short& pair = pairOfColors_[style.foreground * 16 + style.background];
-    if (pair == 0 && !(style.foreground == COLOR_WHITE && style.background == COLOR_BLACK) &&
-        nextPair_ < COLOR_PAIRS && init_pair(nextPair_, style.foreground, style.background) == OK)
-        pair = nextPair_++;
-    look.pair = pair;
-    return look;
-}
-
-void NcursesScreen::MatchSize() {
-    Point size = Size();
-    if (size == size_) return;
-    size_ = size;
-    sent_.assign(static_cast<std::size_t>(size.x) * size.y, Cell{});
-    Forget();
-}
-
-void NcursesScreen::Forget() {
-    rowKnown_.assign(size_.y, false);
-}
-
 void NcursesScreen::WriteRow(int y, const Cell* cells, int count) {
-    MatchSize();
-    if (y < 0 || y >= size_.y) return;
-    count = std::min(count, size_.x);
-    Cell* sent = &sent_[static_cast<std::size_t>(y) * size_.x];
-    bool known = rowKnown_[y];
-    std::vector<cchar_t> run;
+    Session& s = *session_;
+    s.MatchSize();
+    if (y < 0 || y >= s.size.y) return;
+    count = std::min(count, s.size.x);
+    Cell* sent = &s.sent[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.size.x)];
+    bool known = s.rowKnown[static_cast<std::size_t>(y)];
     int runStart = 0;
     auto sendRun = [&] {
-        if (!run.empty()) mvadd_wchnstr(y, runStart, run.data(), static_cast<int>(run.size()));
-        run.clear();
+        if (!s.run.empty())
+            mvadd_wchnstr(y, runStart, s.run.data(), static_cast<int>(s.run.size()));
+        s.run.clear();
     };
     for (int x = 0; x < count; ++x) {
         if (known && sent[x] == cells[x]) {
             sendRun();
             continue;
         }
-        if (run.empty()) runStart = x;
-        const CellLook& look = LookOf(cells[x].attr);
-        wchar_t text[2] = {glyphs_[cells[x].ch], L'\0'};
+        if (s.run.empty()) runStart = x;
+        const Session::CellLook& look = s.LookOf(cells[x].attr);
+        wchar_t text[2] = {s.glyphs[cells[x].ch], L'\0'};
         cchar_t cc;
         setcchar(&cc, text, look.attributes, look.pair, nullptr);
-        run.push_back(cc);
+        s.run.push_back(cc);
         sent[x] = cells[x];
     }
     sendRun();
-    rowKnown_[y] = known || count == size_.x;
+    s.rowKnown[static_cast<std::size_t>(y)] = known || count == s.size.x;
 }
 
 void NcursesScreen::SetCursor(Point where, CursorShape shape) {
-    cursor_ = where;
-    shape_ = shape;
+    session_->cursor = where;
+    session_->shape = shape;
 }
 
 void NcursesScreen::Flush() {
-    MatchSize();
-    bool visible = shape_ != CursorShape::Hidden && cursor_.x >= 0 && cursor_.y >= 0 &&
-                   cursor_.x < size_.x && cursor_.y < size_.y;
+    Session& s = *session_;
+    s.MatchSize();
+    bool visible = s.shape != CursorShape::Hidden && s.cursor.x >= 0 && s.cursor.y >= 0 &&
+                   s.cursor.x < s.size.x && s.cursor.y < s.size.y;
     if (visible) {
-        move(cursor_.y, cursor_.x);
-        curs_set(shape_ == CursorShape::Block ? 2 : 1);
+        move(s.cursor.y, s.cursor.x);
+        curs_set(s.shape == CursorShape::Block ? 2 : 1);
     } else {
         curs_set(0);
     }
@@ -182,7 +234,7 @@ void NcursesScreen::Resume() {
     putp(MouseReportingOn);
     // The child drew over everything: the next rows written are sent whole.
     clearok(curscr, TRUE);
-    Forget();
+    session_->Forget();
     refresh();
 }
 

@@ -22,19 +22,19 @@ TEST(StyleOf, AttributesInEachMode) {
         TerminalStyle style;
     };
     const Case cases[] = {
-        {0x07, ColorMode::Sixteen, {COLOR_WHITE, COLOR_BLACK, A_NORMAL}},
-        {0x1E, ColorMode::Sixteen, {COLOR_YELLOW + 8, COLOR_BLUE, A_NORMAL}},
-        {0x9F, ColorMode::Sixteen, {COLOR_WHITE + 8, COLOR_BLUE + 8, A_NORMAL}}, // bright bg
-        {0x34, ColorMode::Sixteen, {COLOR_RED, COLOR_CYAN, A_NORMAL}},
-        {0x1E, ColorMode::Eight, {COLOR_YELLOW, COLOR_BLUE, A_BOLD}},
-        {0x9F, ColorMode::Eight, {COLOR_WHITE, COLOR_BLUE, A_BOLD}},
-        {0x25, ColorMode::Eight, {COLOR_MAGENTA, COLOR_GREEN, A_NORMAL}},
-        {0x07, ColorMode::Monochrome, {-1, -1, A_NORMAL}},
-        {0x0F, ColorMode::Monochrome, {-1, -1, A_BOLD}},
-        {0x70, ColorMode::Monochrome, {-1, -1, A_REVERSE}},
-        {0x01, ColorMode::Monochrome, {-1, -1, A_UNDERLINE}},
-        {0x09, ColorMode::Monochrome, {-1, -1, A_UNDERLINE | A_BOLD}},
-        {0x7F, ColorMode::Monochrome, {-1, -1, A_REVERSE | A_BOLD}},
+        {0x07, ColorMode::Sixteen, {tcWhite, tcBlack, tsNormal}},
+        {0x1E, ColorMode::Sixteen, {tcYellow + 8, tcBlue, tsNormal}},
+        {0x9F, ColorMode::Sixteen, {tcWhite + 8, tcBlue + 8, tsNormal}}, // bright bg
+        {0x34, ColorMode::Sixteen, {tcRed, tcCyan, tsNormal}},
+        {0x1E, ColorMode::Eight, {tcYellow, tcBlue, tsBold}},
+        {0x9F, ColorMode::Eight, {tcWhite, tcBlue, tsBold}},
+        {0x25, ColorMode::Eight, {tcMagenta, tcGreen, tsNormal}},
+        {0x07, ColorMode::Monochrome, {-1, -1, tsNormal}},
+        {0x0F, ColorMode::Monochrome, {-1, -1, tsBold}},
+        {0x70, ColorMode::Monochrome, {-1, -1, tsReverse}},
+        {0x01, ColorMode::Monochrome, {-1, -1, tsUnderline}},
+        {0x09, ColorMode::Monochrome, {-1, -1, tsUnderline | tsBold}},
+        {0x7F, ColorMode::Monochrome, {-1, -1, tsReverse | tsBold}},
     };
     for (const auto& c : cases) {
         TerminalStyle got = StyleOf(c.attr, c.mode);

@@ -1,4 +1,4 @@
-#include "platform/terminal/child_program.h"
+#include "platform/process/child_program.h"
 
 #include <cerrno>
 #include <csignal>
