@@ -5,7 +5,7 @@
 
 namespace platform {
 
-EditBuffer::EditBuffer() : lineStarts_{0} {}
+EditBuffer::EditBuffer() : lineStarts_{0}, widthCounts_{{0, 1}} {}
 
 std::string EditBuffer::Text(std::size_t from, std::size_t to) const {
     std::string out;
@@ -47,24 +47,30 @@ bool EditBuffer::Assign(std::string_view text) {
     gapStart_ = gapEnd_ = data_.size();
     lineStarts_.assign(1, 0);
     Reindex(0, 0, text.size());
+    widthCounts_.clear();
+    CountWidths(0, text.size(), 1);
     return true;
 }
 
 bool EditBuffer::Insert(std::size_t pos, std::string_view text) {
     if (text.size() > MaxSize - Size()) return false;
     Reserve(text.size());
+    CountWidths(pos, 0, -1);
     MoveGap(pos);
     std::copy(text.begin(), text.end(), data_.begin() + gapStart_);
     gapStart_ += text.size();
     Reindex(pos, 0, text.size());
+    CountWidths(pos, text.size(), 1);
     return true;
 }
 
 void EditBuffer::Erase(std::size_t pos, std::size_t count) {
     count = std::min(count, Size() - pos);
+    CountWidths(pos, count, -1);
     MoveGap(pos);
     gapEnd_ += count;
     Reindex(pos, count, 0);
+    CountWidths(pos, 0, 1);
 }
 
 bool EditBuffer::IsLineStart(std::size_t pos) const {
@@ -143,11 +149,27 @@ std::size_t EditBuffer::PosOfColumn(std::size_t pos, int column) const {
     return p;
 }
 
+int EditBuffer::LineWidth(std::size_t line) const {
+    return ColumnOf(LineEnd(lineStarts_[line]));
+}
+
+void EditBuffer::CountWidths(std::size_t pos, std::size_t length, int by) {
+    // The line before pos keeps its start and text; so does the line of pos + length,
+    // shifted; those between are the ones the change made or removed.
+    std::size_t last = LineOf(pos + length);
+    for (std::size_t line = LineOf(pos > 0 ? pos - 1 : 0); line <= last; ++line) {
+        int width = LineWidth(line);
+        if (by > 0) {
+            ++widthCounts_[width];
+        } else if (auto it = widthCounts_.find(width);
+                   it != widthCounts_.end() && --it->second == 0) {
+            widthCounts_.erase(it);
+        }
+    }
+}
+
 int EditBuffer::MaxLineWidth() const {
-    int widest = 0;
-    for (std::size_t start : lineStarts_)
-        widest = std::max(widest, ColumnOf(LineEnd(start)));
-    return widest;
+    return widthCounts_.empty() ? 0 : widthCounts_.rbegin()->first;
 }
 
 } // namespace platform

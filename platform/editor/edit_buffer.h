@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ public:
     int ColumnOf(std::size_t pos) const;
     // The last position of pos's line whose column does not pass column.
     std::size_t PosOfColumn(std::size_t pos, int column) const;
-    // Screen columns of the longest line.
+    // Screen columns of the longest line; kept up to date by every change.
     int MaxLineWidth() const;
 
 private:
@@ -54,11 +55,17 @@ private:
     bool IsLineStart(std::size_t pos) const;
     // The text in [pos, pos + oldLength) became [pos, pos + newLength).
     void Reindex(std::size_t pos, std::size_t oldLength, std::size_t newLength);
+    // Adds (by +1) or takes back (by -1) the widths of the lines that [pos, pos + length]
+    // touches, with the line before pos: exactly the lines a change there can alter.
+    void CountWidths(std::size_t pos, std::size_t length, int by);
+    int LineWidth(std::size_t line) const;
 
     std::vector<char> data_;
     std::size_t gapStart_ = 0;
     std::size_t gapEnd_ = 0;
     std::vector<std::size_t> lineStarts_;
+    // How many lines have each width.
+    std::map<int, std::size_t> widthCounts_;
 };
 
 // Columns from column to the next tab stop.

@@ -26,7 +26,7 @@ bool EditorCore::SetText(std::string_view text) {
     history_.Clear();
     couldUndo_ = false;
     modified = false;
-    Changed(ecText | ecCursor | ecScroll | ecState);
+    Notify(ecText | ecCursor | ecScroll | ecState);
     return true;
 }
 
@@ -35,16 +35,28 @@ void EditorCore::BeginStep(bool typing) {
 }
 
 void EditorCore::EndStep() {
-    if (--stepDepth_ == 0) {
-        history_.EndStep();
-        if (couldUndo_ != CanUndo()) {
-            couldUndo_ = CanUndo();
-            Changed(ecState);
-        }
+    if (--stepDepth_ > 0) return;
+    history_.EndStep();
+    if (couldUndo_ != CanUndo()) {
+        couldUndo_ = CanUndo();
+        pendingChanges_ |= ecState;
     }
+    FlushChanges();
+}
+
+void EditorCore::Notify(unsigned what) {
+    pendingChanges_ |= what;
+    if (stepDepth_ == 0) FlushChanges();
+}
+
+void EditorCore::FlushChanges() {
+    unsigned what = pendingChanges_;
+    pendingChanges_ = 0;
+    if (what != 0) Changed(what);
 }
 
 void EditorCore::ReportOutOfMemory() {
+    FlushChanges();
     AskEditor(edOutOfMemory);
 }
 
@@ -69,7 +81,7 @@ bool EditorCore::InsertAt(std::size_t pos, std::string_view text) {
     if (anchor_ > pos || (collapsed && anchor_ == pos)) anchor_ += text.size();
     history_.Record(pos, {}, std::string(text));
     modified = true;
-    Changed(ecText | ecCursor);
+    Notify(ecText | ecCursor);
     EndStep();
     return true;
 }
@@ -89,7 +101,7 @@ void EditorCore::DeleteRange(std::size_t from, std::size_t to) {
     shift(cursor_);
     shift(anchor_);
     modified = true;
-    Changed(ecText | ecCursor);
+    Notify(ecText | ecCursor);
     EndStep();
 }
 
@@ -119,7 +131,7 @@ void EditorCore::TypeChar(char c) {
 void EditorCore::MoveCursor(std::size_t pos, bool extend) {
     cursor_ = std::min(pos, buffer_.Size());
     if (!extend) anchor_ = cursor_;
-    Changed(ecCursor);
+    Notify(ecCursor);
     TrackCursor();
 }
 
@@ -143,7 +155,7 @@ void EditorCore::ScrollTo(int column, int line) {
     Point delta{std::max(column, 0), std::max(line, 0)};
     if (delta == delta_) return;
     delta_ = delta;
-    Changed(ecScroll);
+    Notify(ecScroll);
 }
 
 void EditorCore::TrackCursor() {
@@ -287,21 +299,21 @@ bool EditorCore::ExecuteCommand(std::uint16_t command, bool shift) {
         break;
     case cmInsMode:
         insertMode = !insertMode;
-        Changed(ecState);
+        Notify(ecState);
         break;
     case cmIndentMode:
         autoIndent = !autoIndent;
-        Changed(ecState);
+        Notify(ecState);
         break;
     case cmStartSelect:
         anchor_ = cursor_;
         selecting_ = true;
-        Changed(ecCursor);
+        Notify(ecCursor);
         break;
     case cmHideSelect:
         anchor_ = cursor_;
         selecting_ = false;
-        Changed(ecCursor);
+        Notify(ecCursor);
         break;
     case cmCut:
         Cut();
@@ -343,7 +355,7 @@ void EditorCore::Undo() {
     cursor_ = step.cursor;
     selecting_ = false;
     modified = true;
-    Changed(ecText | ecCursor | ecState);
+    Notify(ecText | ecCursor | ecState);
 }
 
 bool EditorCore::Copy() {
@@ -352,7 +364,7 @@ bool EditorCore::Copy() {
     std::size_t start = clip.SelStart();
     if (!clip.InsertText(SelectedText())) return false;
     clip.SetSelection(start, clip.Cursor());
-    clip.Changed(ecState);
+    clip.Notify(ecState);
     return true;
 }
 
@@ -402,7 +414,10 @@ void EditorCore::DoSearchReplace() {
     for (;;) {
         auto at = FindMatch(buffer_, cursor_, FindText, EditorFlags);
         if (!at) {
-            if (found == 0 && !FindText.empty()) AskEditor(edSearchFailed);
+            if (found == 0 && !FindText.empty()) {
+                FlushChanges();
+                AskEditor(edSearchFailed);
+            }
             return;
         }
         ++found;
@@ -410,6 +425,7 @@ void EditorCore::DoSearchReplace() {
         if (!SearchReplaces) return;
         std::uint16_t answer = cmYes;
         if (EditorFlags & efPromptOnReplace) {
+            FlushChanges(); // the match shows before the question
             Point where = CursorScreenPoint();
             answer = AskEditor(edReplacePrompt, &where);
         }

@@ -82,13 +82,18 @@ public:
     // The cursor on the screen, for the replacement prompt.
     virtual Point CursorScreenPoint() const;
 
-    // Groups the edits between them into one undo step; steps nest.
+    // Groups the edits between them into one undo step; steps nest. The changes of a step
+    // are told once, at its end.
     void BeginStep(bool typing = false);
     void EndStep();
 
 protected:
-    // Told after every change, for redrawing and command states.
+    // Told of the changes, for redrawing and command states: at once outside a step,
+    // gathered at the end of the outermost one.
     virtual void Changed(unsigned /*what*/) {}
+    void Notify(unsigned what);
+    // Tells the changes gathered so far, before the user is asked something mid-step.
+    void FlushChanges();
 
     void Undo();
     bool Copy();
@@ -116,6 +121,7 @@ private:
     Point viewSize_{80, 25};
     UndoHistory history_;
     int stepDepth_ = 0;
+    unsigned pendingChanges_ = 0;
     bool couldUndo_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/editor/edit_buffer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,36 @@ TEST(EditBuffer, TabsReachTheNextMultipleOfEight) {
     EXPECT_EQ(buffer.PosOfColumn(0, 9), 2u);
     EXPECT_EQ(buffer.PosOfColumn(0, 99), 5u); // beyond: the line's end
     EXPECT_EQ(buffer.MaxLineWidth(), 17);
+}
+
+// The widest line as a fresh scan of the text would find it.
+int ScannedMaxWidth(const EditBuffer& buffer) {
+    int widest = 0;
+    for (std::size_t line = 0; line < buffer.LineCount(); ++line)
+        widest = std::max(widest, buffer.ColumnOf(buffer.LineEnd(buffer.PosOfLine(line))));
+    return widest;
+}
+
+TEST(EditBuffer, WidestLineFollowsEveryChange) {
+    // Edits of all kinds, line breaks split and joined (CR, LF, CR LF formed and broken),
+    // tabs shifted, long lines shortened and removed.
+    EditBuffer buffer;
+    buffer.Assign("\tab\r\nabcdefghijklmnop\rx\ny");
+    EXPECT_EQ(buffer.MaxLineWidth(), 16);
+    std::mt19937 random(19);
+    const std::string pieces[] = {"\r", "\n", "\r\n", "\t", "abc", "0123456789", "x\ty"};
+    for (int step = 0; step < 3000; ++step) {
+        std::size_t pos = random() % (buffer.Size() + 1);
+        if (random() % 3 == 0)
+            buffer.Erase(pos, random() % 12);
+        else
+            ASSERT_TRUE(buffer.Insert(pos, pieces[random() % std::size(pieces)]));
+        ASSERT_EQ(buffer.MaxLineWidth(), ScannedMaxWidth(buffer))
+            << "step " << step << ": " << ::testing::PrintToString(buffer.Text());
+        if (buffer.Size() > 400) buffer.Erase(0, 300);
+    }
+    buffer.Erase(0, buffer.Size());
+    EXPECT_EQ(buffer.MaxLineWidth(), 0);
 }
 
 } // namespace

@@ -323,5 +323,39 @@ TEST_F(SearchTest, ReplaceAllWithoutPromptAndReplaceOnce) {
     EXPECT_EQ(EditorFlags & efBackupFiles, efBackupFiles);
 }
 
+// Records what it is told and what the text was when it was told.
+class TellingEditor : public EditorCore {
+public:
+    std::vector<unsigned> told;
+    std::vector<std::string> shown;
+
+protected:
+    void Changed(unsigned what) override {
+        told.push_back(what);
+        shown.push_back(Marked(*this));
+    }
+};
+
+TEST_F(SearchTest, AReplaceAllTellsItsChangesOnceAndAPromptSeesTheMatch) {
+    TellingEditor telling;
+    SetMarked(telling, "|a.a.a.a.a.a");
+    telling.told.clear();
+    telling.shown.clear();
+    log.replace = {"a", "b", efReplaceAll};
+    telling.ExecuteCommand(cmReplace);
+    EXPECT_EQ(Marked(telling), "b.b.b.b.b.b|");
+    ASSERT_EQ(telling.told.size(), 1u);
+    EXPECT_EQ(telling.told[0] & (ecText | ecCursor), ecText | ecCursor);
+
+    // Asked about a match, the user sees it selected, and what was replaced before it.
+    SetMarked(telling, "|a.a");
+    telling.told.clear();
+    telling.shown.clear();
+    log.replace = {"a", "b", efReplaceAll | efPromptOnReplace};
+    log.answers = {cmOK, cmYes, cmYes};
+    telling.ExecuteCommand(cmReplace);
+    EXPECT_EQ(telling.shown, (std::vector<std::string>{"^a|.a", "b.^a|", "b.b|"}));
+}
+
 } // namespace
 } // namespace platform
