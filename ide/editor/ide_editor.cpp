@@ -49,7 +49,13 @@ void IdeEditor::TrimLineEnd(std::size_t pos) {
 void IdeEditor::MoveLines(int n, bool extend) {
     BeginStep();
     TrimLineEnd(Buffer().LineEnd(Cursor()));
-    FileEditor::MoveLines(n, extend);
+    // The target line is entered at the wanted column, which is the cursor's own for the
+    // keys and the error's column for the error broadcast.
+    long line =
+        std::clamp(static_cast<long>(CursorLine()) + n, 0L, static_cast<long>(LineCount()) - 1);
+    MoveCursor(
+        Buffer().PosOfColumn(Buffer().PosOfLine(static_cast<std::size_t>(line)), WantedColumn),
+        extend);
     while (CursorColumn() < WantedColumn) {
         if (Cursor() < Buffer().LineEnd(Cursor()))
             MoveCursor(Buffer().NextChar(Cursor()), extend);
@@ -134,7 +140,8 @@ void IdeEditor::ClearHighlight() {
 
 void IdeEditor::ConvertEvent(Event& event) {
     FileEditor::ConvertEvent(event);
-    WantedColumn = static_cast<std::int16_t>(CursorColumn());
+    // Broadcasts (a scroll bar's, amid a move) are not the user's: the move goes on.
+    if (event.what != evBroadcast) WantedColumn = static_cast<std::int16_t>(CursorColumn());
     if (IsTypedChar(event) || (event.what == evCommand && !IsSearchCommand(event.message.command)))
         ClearHighlight();
 }

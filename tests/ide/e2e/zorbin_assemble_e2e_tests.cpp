@@ -111,6 +111,20 @@ TEST_F(ZorbinInTmux, ErrorInLine12MovesTheCursorThereAndShowsTheMessage) {
     EXPECT_EQ(ReadFileBytes(dir_ / "err.HEX").find(":00000001FF"), std::string::npos);
 }
 
+TEST_F(ZorbinInTmux, AnErrorBelowTheFirstScreenKeepsItsColumn) {
+    std::string source;
+    for (int i = 1; i < 22; ++i)
+        source += "        NOP\r\n";
+    source += "        MOVLV 5\r\n";
+    WriteFileBytes(dir_ / "far.pic", source);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("far.pic"));
+    Keys({"F9"});
+    ASSERT_TRUE(WaitFor("OK")) << Screen();
+    Keys({"Enter"});
+    EXPECT_TRUE(WaitFor("22:15")) << Screen();
+}
+
 TEST_F(ZorbinInTmux, AltPWritesTheListingUnderTheOfferedName) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Open("table.pic"));

@@ -1,6 +1,7 @@
 // The IDE's editor view: padding and trimming, the scrolling margin, page moves, new-line,
 // and the error broadcast with its highlight.
 #include "ide/app/ide_commands.h"
+#include "ide/editor/editor_window.h"
 #include "ide/editor/ide_editor.h"
 #include "platform/editor/editor_commands.h"
 
@@ -215,6 +216,55 @@ TEST_F(IdeEditorTest, ErrorBroadcastBeyondTheLastLineStopsThereUnhighlighted) {
     EXPECT_EQ(editor_.HighlightLine, 11);
     for (int row = 0; row < 5; ++row)
         EXPECT_NE(RowAttributes(row), ErrorRow()) << row;
+}
+
+// In its window the editor hears its scroll bars' broadcasts whenever the view scrolls;
+// they must not take the wanted column anew in the middle of a move.
+class WindowedEditorTest : public testing::Test {
+protected:
+    ide::EditorWindow window_{Rect(0, 0, 80, 23), ""};
+    IdeEditor& editor_ = static_cast<IdeEditor&>(*window_.Editor());
+
+    void Handle(Event event) { window_.HandleEvent(event); }
+    // The indicator's line:column.
+    std::string Position() const {
+        return std::to_string(editor_.CursorLine() + 1) + ":" +
+               std::to_string(editor_.CursorColumn() + 1);
+    }
+};
+
+TEST_F(WindowedEditorTest, AnErrorOffScreenKeepsItsColumn) {
+    std::string text;
+    for (int i = 0; i < 21; ++i)
+        text += "        NOP\r\n";
+    text += "        MOVLV 5\r\n";
+    for (int i = 0; i < 20; ++i)
+        text += "        NOP\r\n";
+    ASSERT_TRUE(editor_.SetText(text));
+    for (Point error : {Point{14, 21}, Point{14, 34}, Point{8, 18}, Point{3, 1}}) {
+        Handle(Event::Broadcast(ide::cmIdeGotoError, &error));
+        EXPECT_EQ(editor_.CursorColumn(), error.x) << error.y;
+        EXPECT_EQ(static_cast<int>(editor_.CursorLine()), error.y);
+    }
+}
+
+TEST_F(WindowedEditorTest, AMoveThatScrollsKeepsThePaddingColumn) {
+    std::string text = std::string(20, 'x') + "\r\n";
+    for (int i = 0; i < 60; ++i)
+        text += "ab\r\n";
+    ASSERT_TRUE(editor_.SetText(text));
+    for (int i = 0; i < 10; ++i)
+        Handle(Event::Key(kbRight));
+    EXPECT_EQ(Position(), "1:11");
+    Handle(Event::Key(kbPgDn));
+    EXPECT_EQ(Position(), "21:11");
+    Handle(Event::Key(kbUp));
+    EXPECT_EQ(Position(), "20:11");
+    Handle(Event::Key(kbDown));
+    EXPECT_EQ(Position(), "21:11");
+    Handle(Event::Key(kbCtrlPgDn));
+    Handle(Event::Key(kbCtrlPgUp));
+    EXPECT_EQ(Position(), "1:1");
 }
 
 } // namespace
