@@ -1,9 +1,9 @@
 #include "ide/config/config_store.h"
 
 #include "common/dos_text_file.h"
+#include "common/safe_replace.h"
 #include "ide/config/key_line.h"
 #include "ide/config/number_token.h"
-#include "ide/config/safe_replace.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -63,14 +63,15 @@ void StartNumbers(std::string_view text) {
 
 // The new line goes after the last line the reader sees: before a Ctrl-Z, and on a line
 // of its own even when the last line has no line end.
-void AppendLine(const std::string& line) {
+bool AppendLine(const std::string& line) {
     std::string content;
-    if (!ReadAllBytes(ConfigName(), content)) return;
+    if (!ReadAllBytes(ConfigName(), content)) return false;
     content.resize(std::min(content.find(CtrlZ), content.size()));
     if (!content.empty() && content.back() != '\n' && content.back() != '\r') content += LineEnd;
     content += line;
     content += LineEnd;
-    ReplaceFileSafely(ConfigName(), TempName(), "", content);
+    return common::ReplaceFileSafely(ConfigName(), content, "", TempName()) ==
+           common::ReplaceResult::Ok;
 }
 
 } // namespace
@@ -104,16 +105,16 @@ void DefineConfigKey(std::string_view key, std::string& value, std::size_t maxLe
     AppendLine(KeyLine(key, value));
 }
 
-void WriteConfigKey(std::string_view key, std::string_view value) {
-    if (!Usable) return;
+bool WriteConfigKey(std::string_view key, std::string_view value) {
+    if (!Usable) return false;
     common::DosTextReader reader;
-    if (!common::OpenForRead(reader, ConfigName())) return;
+    if (!common::OpenForRead(reader, ConfigName())) return false;
     std::string keyLine = KeyLine(key, value);
     std::string content;
     bool found = false;
     std::string line;
     while (!reader.AtEnd()) {
-        if (!reader.ReadLine(line)) return; // an incomplete copy must not replace the file
+        if (!reader.ReadLine(line)) return false; // an incomplete copy must not replace the file
         if (LineBelongsToKey(line, key)) {
             line = keyLine;
             found = true;
@@ -123,13 +124,18 @@ void WriteConfigKey(std::string_view key, std::string_view value) {
         content += line;
         content += LineEnd;
     }
-    if (reader.Error() != 0) return;
+    if (reader.Error() != 0) return false;
     reader.Close();
     if (!found) {
         content += keyLine;
         content += LineEnd;
     }
-    ReplaceFileSafely(ConfigName(), TempName(), BackupName(), content);
+    return common::ReplaceFileSafely(ConfigName(), content, BackupName(), TempName()) ==
+           common::ReplaceResult::Ok;
+}
+
+std::string ConfigFileName() {
+    return ConfigName();
 }
 
 std::int16_t NextConfigNumber(std::int16_t fallback) {

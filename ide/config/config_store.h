@@ -22,8 +22,11 @@ bool ReadConfigKey(std::string_view key, std::string& value, std::size_t maxLeng
 void DefineConfigKey(std::string_view key, std::string& value, std::size_t maxLength);
 
 // Replaces every line of the key, or adds one at the end. A write that cannot be done
-// completely changes nothing and is dropped silently.
-void WriteConfigKey(std::string_view key, std::string_view value);
+// completely changes nothing and is dropped: false then, and while the store is unusable.
+bool WriteConfigKey(std::string_view key, std::string_view value);
+
+// The store's file: the base name given to OpenConfig with ".CFG".
+std::string ConfigFileName();
 
 // The next number of the value last read or defined; fallback when there is none.
 std::int16_t NextConfigNumber(std::int16_t fallback);

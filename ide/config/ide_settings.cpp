@@ -41,16 +41,18 @@ void LoadIdeSettings(IdeSettings& settings) {
     TakeNumbers(settings);
 }
 
-void StoreIdeSettings(IdeSettings& settings, const IdeSettingsTexts& edited) {
+bool StoreIdeSettings(IdeSettings& settings, const IdeSettingsTexts& edited) {
     config::OpenConfig(ConfigBaseName);
+    bool stored = true;
     ForEachText(
-        [](std::string_view key, const auto& current, const auto& changed) {
-            if (changed != current) config::WriteConfigKey(key, changed.Text());
+        [&stored](std::string_view key, const auto& current, const auto& changed) {
+            if (changed != current && !config::WriteConfigKey(key, changed.Text())) stored = false;
         },
         settings, edited);
     DefineText(SpecialVideoKey, settings.SpecialVideo);
     TakeNumbers(settings);
     static_cast<IdeSettingsTexts&>(settings) = edited;
+    return stored;
 }
 
 } // namespace ide

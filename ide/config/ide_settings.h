@@ -29,7 +29,7 @@ void LoadIdeSettings(IdeSettings& settings);
 
 // After the options dialog ended with OK: writes the texts of edited that differ from
 // settings, takes the three numbers from the "videospezimod" value now in the file, and
-// makes the edited texts current.
-void StoreIdeSettings(IdeSettings& settings, const IdeSettingsTexts& edited);
+// makes the edited texts current. False when a changed text could not be stored.
+bool StoreIdeSettings(IdeSettings& settings, const IdeSettingsTexts& edited);
 
 } // namespace ide

@@ -2,19 +2,22 @@
 
 #include "ide/assemble/error_box.h"
 #include "ide/editor/editor_window.h"
+#include "platform/editor/editor_shared.h"
 
 namespace ide {
 
 std::string ActiveSourceName(IdeApplication& app) {
     auto* window = dynamic_cast<EditorWindow*>(app.GetDesktop()->Current());
     if (window == nullptr) return "";
-    std::string title = window->Title();
-    if (title.empty() || title == "Clipboard" || title == "Untitled") {
-        ShowCentredError({"Dieses Kommando kann nicht auf", title + " angewendet werden"});
+    platform::FileEditor* editor = window->Editor();
+    if (editor == platform::Clipboard || editor->FileName().empty()) {
+        ShowCentredError(
+            {"Dieses Kommando kann nicht auf", window->Title() + " angewendet werden"});
         return "";
     }
-    window->Editor()->Save();
-    return title;
+    // The editor has reported why the save failed; nothing is assembled from a stale file.
+    if (!editor->Save()) return "";
+    return editor->FileName();
 }
 
 } // namespace ide

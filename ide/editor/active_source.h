@@ -7,9 +7,9 @@
 
 namespace ide {
 
-// The focused window's file name after its editor saved the text (the save's outcome is
-// not looked at). Empty when no editor window has the focus; also empty, after an error
-// box, for the clipboard and an untitled window.
+// The focused window's file name after its editor saved the text. Empty when no editor
+// window has the focus; also empty, after an error box, for the clipboard and an untitled
+// window, and when the save failed or was declined.
 std::string ActiveSourceName(IdeApplication& app);
 
 } // namespace ide

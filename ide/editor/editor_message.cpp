@@ -67,6 +67,11 @@ std::uint16_t EditorMessage(IdeApplication& app, std::uint16_t code, void* info)
         return cmOK;
     case edSaveModify:
         return Question(FormatText("%s wurde geändert. Speichern ?"_cp437, NameOf(info)));
+    case edFileChanged:
+        return MessageBox(
+            FormatText("%s wurde von einem anderen Programm geändert. Überschreiben ?"_cp437,
+                       NameOf(info)),
+            mfInformation | mfYesButton | mfNoButton);
     case edSaveUntitled:
         return Question("Ohne Dateinamen speichern ??");
     case edSaveAs:

@@ -1,5 +1,7 @@
 #include "ide/options/edit_options.h"
 
+#include "ide/assemble/error_box.h"
+#include "ide/config/config_store.h"
 #include "ide/editor/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
@@ -9,6 +11,7 @@
 #include "platform/dialogs/static_text.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace ide {
@@ -64,7 +67,8 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog() {
 void EditOptions(IdeApplication& app) {
     platform::DataRecord record = ToRecord(Settings());
     if (RunDialog(app, BuildOptionsDialog(), &record) != platform::cmOK) return;
-    StoreIdeSettings(Settings(), FromRecord(record));
+    if (!StoreIdeSettings(Settings(), FromRecord(record)))
+        ShowWriteError(std::filesystem::absolute(config::ConfigFileName()).string());
 }
 
 } // namespace ide

@@ -16,7 +16,7 @@ namespace ide {
 std::unique_ptr<platform::Dialog> BuildOptionsDialog();
 
 // Runs the dialog on the current settings; on OK writes the changed keys and re-reads the
-// special screen mode numbers.
+// special screen mode numbers; a change that could not be stored is reported naming the file.
 void EditOptions(IdeApplication& app);
 
 } // namespace ide

@@ -1,10 +1,10 @@
 #include "editor_file.h"
 
 #include "common/file_name.h"
+#include "common/safe_replace.h"
 #include "edit_buffer.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,11 +22,6 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int Get() const { return fd_; }
-    bool Close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
 private:
     int fd_;
@@ -35,8 +30,11 @@ private:
 } // namespace
 
 ReadResult ReadEditorFile(const std::string& name, std::string& text) {
-    Descriptor file(::open(name.c_str(), O_RDONLY));
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    Descriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Get() < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return ReadResult::Failed;
     std::string bytes;
     char chunk[8192];
     for (;;) {
@@ -59,30 +57,28 @@ std::string BackupName(const std::string& name) {
 }
 
 WriteResult WriteEditorFile(const std::string& name, std::string_view text, bool backup) {
-    struct stat old {};
-    bool exists = ::stat(name.c_str(), &old) == 0;
-    // Read-only by its mode bits as well, which do not stop root.
-    bool readOnly = ::access(name.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0;
-    if (exists && readOnly) return WriteResult::CreateFailed;
     std::string backupName = BackupName(name);
-    bool backedUp = false;
-    if (backup && exists && S_ISREG(old.st_mode) && backupName != name) {
-        std::remove(backupName.c_str());
-        backedUp = std::rename(name.c_str(), backupName.c_str()) == 0;
+    if (!backup || backupName == name) backupName.clear();
+    switch (common::ReplaceFileSafely(name, text, backupName)) {
+    case common::ReplaceResult::Ok:
+        return WriteResult::Ok;
+    case common::ReplaceResult::TargetNotWritable:
+    case common::ReplaceResult::CreateFailed:
+        return WriteResult::CreateFailed;
+    case common::ReplaceResult::WriteFailed:
+        return WriteResult::WriteFailed;
+    case common::ReplaceResult::BackupFailed:
+        return WriteResult::BackupFailed;
     }
-    Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
-    if (file.Get() < 0) return WriteResult::CreateFailed;
-    // The new file keeps the permissions of the one it replaces.
-    if (backedUp) ::fchmod(file.Get(), old.st_mode & 07777);
-    for (std::size_t done = 0; done < text.size();) {
-        ssize_t count = ::write(file.Get(), text.data() + done, text.size() - done);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return WriteResult::WriteFailed;
-        }
-        done += static_cast<std::size_t>(count);
-    }
-    return file.Close() ? WriteResult::Ok : WriteResult::WriteFailed;
+    return WriteResult::WriteFailed;
+}
+
+DiskStamp StampOf(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return {};
+    return {true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_size),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 } // namespace platform

@@ -21,17 +21,18 @@ enum : std::uint16_t {
 
 // What the editor asks its message callback; the info each carries is noted.
 enum : std::uint16_t {
-    edOutOfMemory = 0,   // none
-    edReadError = 1,     // std::string*: the file name
-    edWriteError = 2,    // std::string*: the file name
-    edCreateError = 3,   // std::string*: the file name
-    edSaveModify = 4,    // std::string*: the file name
-    edSaveUntitled = 5,  // none
-    edSaveAs = 6,        // std::string*: the file-name variable, set by the callback
-    edFind = 7,          // FindData*
-    edSearchFailed = 8,  // none
-    edReplace = 9,       // ReplaceData*
-    edReplacePrompt = 10 // Point*: the cursor on the screen
+    edOutOfMemory = 0,    // none
+    edReadError = 1,      // std::string*: the file name
+    edWriteError = 2,     // std::string*: the file name
+    edCreateError = 3,    // std::string*: the file name
+    edSaveModify = 4,     // std::string*: the file name
+    edSaveUntitled = 5,   // none
+    edSaveAs = 6,         // std::string*: the file-name variable, set by the callback
+    edFind = 7,           // FindData*
+    edSearchFailed = 8,   // none
+    edReplace = 9,        // ReplaceData*
+    edReplacePrompt = 10, // Point*: the cursor on the screen
+    edFileChanged = 11,   // std::string*: the file name; changed on disk since it was read
 };
 
 constexpr std::size_t MaxFindLength = 80;

@@ -1,7 +1,6 @@
 #include "file_editor_core.h"
 
 #include "editor_commands.h"
-#include "editor_file.h"
 #include "editor_shared.h"
 
 #include <filesystem>
@@ -30,6 +29,7 @@ bool FileEditorCore::Load(const std::string& name) {
         AskEditor(edReadError, &fileName_);
         return false;
     }
+    stamp_ = StampOf(fileName_);
     return SetText(text);
 }
 
@@ -40,14 +40,28 @@ bool FileEditorCore::Save() {
 bool FileEditorCore::SaveAs() {
     std::string name = fileName_;
     if (AskEditor(edSaveAs, &name) == cmCancel || name.empty()) return false;
+    std::string previous = fileName_;
     SetFileName(name);
+    // Choosing a name is the decision to overwrite that file.
+    if (fileName_ != previous) stamp_ = StampOf(fileName_);
     return SaveFile();
 }
 
+bool FileEditorCore::MayOverwrite() {
+    DiskStamp now = StampOf(fileName_);
+    return !now.exists || now == stamp_ || AskEditor(edFileChanged, &fileName_) == cmYes;
+}
+
 bool FileEditorCore::SaveFile() {
+    if (!MayOverwrite()) return false;
     switch (WriteEditorFile(fileName_, Buffer().Text(), EditorFlags & efBackupFiles)) {
     case WriteResult::Ok:
         break;
+    case WriteResult::BackupFailed: {
+        std::string backupName = BackupName(fileName_);
+        AskEditor(edCreateError, &backupName);
+        return false;
+    }
     case WriteResult::CreateFailed:
         AskEditor(edCreateError, &fileName_);
         return false;
@@ -55,6 +69,7 @@ bool FileEditorCore::SaveFile() {
         AskEditor(edWriteError, &fileName_);
         return false;
     }
+    stamp_ = StampOf(fileName_);
     modified = false;
     Changed(ecState);
     return true;

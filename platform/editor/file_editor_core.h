@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor_core.h"
+#include "editor_file.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     bool Save();
     bool SaveAs();
     // Writes the text to the file's name; failures are reported, the text stays modified.
+    // When another program changed the file since it was read or last written, asks first:
+    // anything but Yes leaves the file alone.
     bool SaveFile();
     // Whether a modified text may be closed: asks to save it, Cancel keeps it.
     bool CanClose();
@@ -27,8 +30,10 @@ public:
 
 private:
     void SetFileName(const std::string& name);
+    bool MayOverwrite();
 
     std::string fileName_;
+    DiskStamp stamp_; // the file as it was last read or written
 };
 
 } // namespace platform

@@ -52,6 +52,12 @@ TEST_F(EditorMessageTest, BoxesShowTheGermanTextsAndReturnTheAnswer) {
          "Information",
          'n',
          cmNo},
+        {edFileChanged,
+         true,
+         {"A.PIC wurde von einem anderen", std::string("Programm geändert. Überschreiben ?"_cp437)},
+         "Information",
+         'y',
+         cmYes},
         {edSaveUntitled, false, {"Ohne Dateinamen speichern ??"}, "Information", kbEsc, cmCancel},
         {edSearchFailed, false, {"Suchwort nicht gefunden."}, "Error", kbEnter, cmOK},
     };

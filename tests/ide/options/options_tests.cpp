@@ -106,6 +106,19 @@ TEST_F(EditOptionsTest, ChangedExtensionRewritesOnlyItsLine) {
     EXPECT_EQ(ReadFileBytes("ZORBIN.BAK"), FirstStart);
 }
 
+// A directory in the temporary file's place stops the write, for root as well.
+TEST_F(EditOptionsTest, AChangeThatCannotBeStoredIsReportedNamingTheFile) {
+    fs::create_directory("ZORBIN.$$$");
+    input_.Add(platform::Event::Key(platform::AltKey('x')));
+    input_.AddText(".ASM");
+    input_.AddKeys({platform::kbEnter, platform::kbEnter});
+    ide::EditOptions(*app_);
+    EXPECT_TRUE(input_.Showed("Fehler beim Schreiben von Datei"));
+    EXPECT_TRUE(input_.Showed("ZORBIN.CFG."));
+    EXPECT_EQ(ReadFileBytes("ZORBIN.CFG"), FirstStart);
+    EXPECT_EQ(ide::Settings().SourceExtension.Text(), ".ASM"); // for the rest of the run
+}
+
 // Confirming unchanged writes nothing but takes the numbers from the file again.
 TEST_F(EditOptionsTest, UnchangedOkRereadsTheSpecialModeFromTheFile) {
     std::string edited = FirstStart;

@@ -42,7 +42,7 @@ MessageLog::MessageLog() {
     Clipboard = nullptr;
     EditorMessageHandler = [this](std::uint16_t code, void* info) -> std::uint16_t {
         Question question{code, {}, {}};
-        if (code >= edReadError && code <= edSaveModify)
+        if ((code >= edReadError && code <= edSaveModify) || code == edFileChanged)
             question.text = *static_cast<std::string*>(info);
         if (code == edReplacePrompt) question.where = *static_cast<Point*>(info);
         if (code == edFind) {

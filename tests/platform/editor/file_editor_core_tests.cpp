@@ -1,11 +1,15 @@
 #include "editor_test_support.h"
 #include "platform/core/commands.h"
 #include "platform/editor/file_editor_core.h"
+#include "tests/support/small_tmpfs.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -34,6 +38,13 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     bool Exists(const std::string& name) const { return fs::exists(PathOf(name)); }
+    // The names in the directory (or a subdirectory of it).
+    std::set<std::string> Listing(const std::string& sub = "") const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir / sub))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
     void Edit(FileEditorCore& target, char c) {
         target.MoveCursor(target.Buffer().Size(), false);
         target.TypeChar(c);
@@ -128,15 +139,118 @@ TEST_F(FileEditorCoreTest, FailedSavesAreReportedAndTheTextStaysModified) {
     EXPECT_TRUE(editor.modified);
     ASSERT_EQ(log.Codes(), std::vector<std::uint16_t>{edCreateError});
     EXPECT_EQ(log.asked[0].text, PathOf("NODIR/PROG.PIC"));
+}
 
-    if (fs::exists("/dev/full")) {
-        EditorFlags &= ~efBackupFiles;
-        editor.Load("/dev/full");
+// A FIFO would block the open, a device never end: both are refused like unreadable files.
+TEST_F(FileEditorCoreTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(PathOf("PIPE.PIC").c_str(), 0644), 0);
+    for (const std::string& name : {PathOf("PIPE.PIC"), std::string("/dev/zero")}) {
+        log.asked.clear();
+        EXPECT_FALSE(editor.Load(name)) << name;
+        ASSERT_EQ(log.Codes(), std::vector<std::uint16_t>{edReadError}) << name;
+        EXPECT_EQ(log.asked[0].text, name);
+    }
+}
+
+TEST_F(FileEditorCoreTest, SavingThroughALinkKeepsTheLinkAndThePermissions) {
+    WriteFile("REAL.PIC", "old");
+    fs::permissions(PathOf("REAL.PIC"), fs::perms(0640));
+    fs::create_symlink("REAL.PIC", PathOf("LINK.PIC"));
+    editor.Load(PathOf("LINK.PIC"));
+    Edit(editor, '!');
+    ASSERT_TRUE(editor.Save());
+    EXPECT_TRUE(fs::is_symlink(PathOf("LINK.PIC")));
+    EXPECT_EQ(ReadFile("REAL.PIC"), "old!");
+    EXPECT_EQ(fs::status(PathOf("REAL.PIC")).permissions(), fs::perms(0640));
+    EXPECT_EQ(ReadFile("LINK.BAK"), "old");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"LINK.BAK", "LINK.PIC", "REAL.PIC"}));
+}
+
+TEST_F(FileEditorCoreTest, AFileChangedOnDiskIsOverwrittenOnlyWhenConfirmed) {
+    // Another size, and the same size written later.
+    for (const std::string theirs : {"theirs, longer", "MINE"}) {
+        WriteFile("OUT.PIC", "mine");
+        editor.Load(PathOf("OUT.PIC"));
+        Edit(editor, '!');
+        WriteFile("OUT.PIC", theirs);
+        log.asked.clear();
+        log.answers = {cmNo};
+        EXPECT_FALSE(editor.Save()) << theirs;
+        EXPECT_TRUE(editor.modified);
+        EXPECT_EQ(ReadFile("OUT.PIC"), theirs);
+        ASSERT_EQ(log.Codes(), std::vector<std::uint16_t>{edFileChanged}) << theirs;
+        EXPECT_EQ(log.asked[0].text, PathOf("OUT.PIC"));
+        // Closing asks to save, then asks again before overwriting.
+        log.answers = {cmYes, cmNo};
+        EXPECT_FALSE(editor.CanClose());
+        EXPECT_EQ(ReadFile("OUT.PIC"), theirs);
+        log.answers = {cmYes};
+        EXPECT_TRUE(editor.Save());
+        EXPECT_EQ(ReadFile("OUT.PIC"), "mine!");
+        // What the editor wrote itself is no outside change.
+        log.asked.clear();
+        Edit(editor, '?');
+        EXPECT_TRUE(editor.Save());
+        EXPECT_TRUE(log.asked.empty());
+    }
+}
+
+// Root may write anywhere, so the save runs in a child that has given root up.
+TEST_F(FileEditorCoreTest, AReadOnlyDirectoryLeavesTheFileAndNamesIt) {
+    constexpr int CannotDropRoot = 77;
+    constexpr uid_t Nobody = 65534;
+    WriteFile("RO.PIC", "old");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(PathOf("RO.PIC").c_str(), Nobody, Nobody), 0);
+    }
+    fs::permissions(dir, fs::perms(0555));
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(CannotDropRoot);
+        editor.Load(PathOf("RO.PIC"));
         Edit(editor, 'x');
-        EXPECT_FALSE(editor.Save());
+        bool reported = !editor.Save() && editor.modified &&
+                        log.Codes() == std::vector<std::uint16_t>{edCreateError} &&
+                        log.asked[0].text == PathOf("RO.PIC");
+        ::_exit(reported ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(dir, fs::perms(0755));
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotDropRoot) GTEST_SKIP() << "root without setuid";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile("RO.PIC"), "old");
+    EXPECT_EQ(Listing(), std::set<std::string>{"RO.PIC"});
+}
+
+// A second failed save must not lose the last complete copy either.
+TEST_F(FileEditorCoreTest, AFullDiskLeavesTheFileAndItsBackupAsTheyWere) {
+    fs::create_directory(dir / "disk");
+    test_support::SmallTmpfs disk(dir / "disk", 64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    std::string program;
+    while (program.size() < 20 * 1024)
+        program += "        MOVLW   0x55    ; line " + std::to_string(program.size()) + "\r\n";
+    WriteFile("disk/PROG.PIC", program);
+    WriteFile("disk/PROG.BAK", "older");
+    ASSERT_TRUE(editor.Load(PathOf("disk/PROG.PIC")));
+    Edit(editor, '!');
+    disk.Fill(dir / "disk" / "FILLER");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_FALSE(editor.Save()) << attempt;
         EXPECT_TRUE(editor.modified);
         EXPECT_EQ(log.Codes().back(), edWriteError);
+        EXPECT_EQ(log.asked.back().text, PathOf("disk/PROG.PIC"));
+        EXPECT_EQ(ReadFile("disk/PROG.PIC"), program) << attempt;
+        EXPECT_EQ(ReadFile("disk/PROG.BAK"), "older") << attempt;
+        EXPECT_EQ(Listing("disk"), (std::set<std::string>{"FILLER", "PROG.BAK", "PROG.PIC"}));
     }
+    fs::remove(dir / "disk" / "FILLER");
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(ReadFile("disk/PROG.PIC"), program + "!");
+    EXPECT_EQ(ReadFile("disk/PROG.BAK"), program);
 }
 
 TEST_F(FileEditorCoreTest, AReadOnlyFileIsNeitherWrittenNorMovedAside) {
