@@ -2,12 +2,55 @@
 
 #include "asmcore/messages.h"
 
+#include <cstddef>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace asmcore {
 
 namespace {
+
+// The index beside SymbolList: open addressing with linear probing over a power-of-two
+// number of slots, at most half of them used. Each slot holds the newest record of its
+// name, so a lookup finds what a search of the list from its front would find.
+struct IndexSlot {
+    const SymbolRecord* record = nullptr;
+    std::uint32_t hash = 0;
+};
+
+std::vector<IndexSlot> IndexSlots;
+std::size_t IndexedNames = 0;
+
+constexpr std::size_t FirstIndexSize = 256;
+
+// FNV-1a over the name's bytes.
+std::uint32_t HashName(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// The slot holding that name, or the empty slot where it belongs.
+IndexSlot& SlotFor(std::vector<IndexSlot>& slots, std::string_view name, std::uint32_t hash) {
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        IndexSlot& slot = slots[i];
+        if (slot.record == nullptr || (slot.hash == hash && slot.record->name == name)) return slot;
+    }
+}
+
+// Room for one more name; throws std::bad_alloc, leaving the index as it was.
+void ReserveIndexSlot() {
+    if (2 * (IndexedNames + 1) <= IndexSlots.size()) return;
+    std::vector<IndexSlot> grown(IndexSlots.empty() ? FirstIndexSize : 2 * IndexSlots.size());
+    for (const IndexSlot& slot : IndexSlots)
+        if (slot.record != nullptr) SlotFor(grown, slot.record->name, slot.hash) = slot;
+    IndexSlots.swap(grown);
+}
 
 std::string_view KindName(SymbolKind kind) {
     return kind == SymbolKind::Code ? "CODE" : "EQU";
@@ -20,6 +63,8 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 } // namespace
 
 void ClearSymbols() {
+    std::vector<IndexSlot>().swap(IndexSlots);
+    IndexedNames = 0;
     while (SymbolList != nullptr) {
         SymbolRecord* older = SymbolList->next;
         delete SymbolList;
@@ -28,19 +73,26 @@ void ClearSymbols() {
 }
 
 const SymbolRecord* FindSymbol(std::string_view name) {
-    for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next)
-        if (record->name == name) return record;
+    if (!IndexSlots.empty()) {
+        const IndexSlot& slot = SlotFor(IndexSlots, name, HashName(name));
+        if (slot.record != nullptr) return slot.record;
+    }
     SetErrorText(messages::LabelNotFound);
     return nullptr;
 }
 
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     try {
+        ReserveIndexSlot();
         SymbolList = new SymbolRecord{SymbolList, std::string(name), kind, value};
     } catch (const std::bad_alloc&) {
         SetErrorText(messages::OutOfMemory);
         return false;
     }
+    std::uint32_t hash = HashName(name);
+    IndexSlot& slot = SlotFor(IndexSlots, name, hash);
+    if (slot.record == nullptr) ++IndexedNames;
+    slot = {SymbolList, hash};
     return true;
 }
 

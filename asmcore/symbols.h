@@ -1,4 +1,4 @@
-// The symbol table: a linked list, newest symbol first, searched linearly.
+// The symbol table: a linked list, newest symbol first, with a hash index for lookups.
 #pragma once
 
 #include "asmcore/assembler.h"
@@ -8,10 +8,11 @@
 
 namespace asmcore {
 
-// The record of that exact name (letter case counts); nullptr, with
+// The newest record of that exact name (letter case counts); nullptr, with
 // "Marke nicht gefunden" in ErrorText, when there is none.
 const SymbolRecord* FindSymbol(std::string_view name);
-// Puts a new record at the front; false, with "Assembler out of RAM", when memory is out.
+// Puts a new record at the front; false, with "Assembler out of RAM", when memory is out
+// (for the record or for the index): the list and the index are unchanged then.
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);
 
 } // namespace asmcore

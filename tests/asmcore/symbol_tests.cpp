@@ -51,11 +51,42 @@ TEST_F(Symbols, AddWithoutMemoryLeavesTheListUnchanged) {
     EXPECT_EQ(SymbolList->next, nullptr);
 }
 
+TEST_F(Symbols, AddWithoutMemoryForTheIndexLeavesTheTableUnchanged) {
+    asmtest::FailNextAllocation(); // the first symbol allocates the index
+    EXPECT_FALSE(AddSymbol("FIRST", SymbolKind::Code, 1));
+    EXPECT_EQ(ErrorText, "Assembler out of RAM");
+    EXPECT_EQ(SymbolList, nullptr);
+    EXPECT_EQ(FindSymbol("FIRST"), nullptr);
+    ASSERT_TRUE(AddSymbol("FIRST", SymbolKind::Code, 2));
+    EXPECT_EQ(FindSymbol("FIRST")->value, 2);
+}
+
+TEST_F(Symbols, ManySymbolsAreAllFoundNewestFirst) {
+    // Enough names to grow the index several times; every tenth one defined twice.
+    constexpr int Count = 5000;
+    for (int i = 0; i < Count; ++i)
+        ASSERT_TRUE(AddSymbol("S" + std::to_string(i), SymbolKind::Code, i));
+    for (int i = 0; i < Count; i += 10)
+        ASSERT_TRUE(AddSymbol("S" + std::to_string(i), SymbolKind::Equ, -i));
+    for (int i = 0; i < Count; ++i) {
+        const SymbolRecord* found = FindSymbol("S" + std::to_string(i));
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(found->value, i % 10 == 0 ? -i : i) << i;
+    }
+    EXPECT_EQ(FindSymbol("S" + std::to_string(Count)), nullptr);
+    int records = 0;
+    for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next)
+        ++records;
+    EXPECT_EQ(records, Count + Count / 10);
+    EXPECT_EQ(SymbolList->name, "S4990");
+}
+
 TEST_F(Symbols, ClearEmptiesTheList) {
     for (int i = 0; i < 1000; ++i)
         AddSymbol("S" + std::to_string(i), SymbolKind::Code, i);
     ClearSymbols();
     EXPECT_EQ(SymbolList, nullptr);
+    EXPECT_EQ(FindSymbol("S1"), nullptr);
 }
 
 TEST_F(Symbols, ListShowsNewestFirstWithAlignedColumns) {
