@@ -1,46 +1,57 @@
 #!/usr/bin/env bash
-# Times telmur on generated sources of 1,000 to 100,000 lines, and gpasm on the same
-# programs where they fit its device (up to the ~8,000-word program of 7,200 lines).
-# Usage: bench/run_telmur_bench.sh [TELMUR] [RUNS]   Run by hand; results go to stdout.
+# telmur against gpasm and cat on generated programs, each size timed in one paired run
+# (the commands take turns, medians of ROUNDS rounds). Two kinds of program:
+#   real  a realistic application (register EQUs, tables, SKIP, HI()), gen_realistic_source.py
+#   flat  the block program of gen_bench_sources.py; gpasm only while it fits 8K words
+# gpasm runs quietly; past 8K words it reports the words written twice and goes on.
+# Usage: bench/run_telmur_bench.sh [TELMUR] [ROUNDS]   Run by hand; results go to stdout.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
-telmur="$(realpath "${1:-$here/../build/default/cliasm/telmur}")"
-runs="${2:-10}"
-sizes=(1000 2000 5000 7200 10000 20000 50000 100000)
+telmur="$(realpath "${1:-$here/../build/default/bin/telmur}")"
+rounds="${2:-15}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Mean wall time of one run of the command in milliseconds, written to stdout.
-mean_ms() {
-    if command -v hyperfine >/dev/null; then
-        hyperfine --runs "$runs" --warmup 1 --export-json "$work/h.json" -N "$*" >/dev/null
-        python3 -c "import json,sys; print('%.2f' % (json.load(open(sys.argv[1]))['results'][0]['mean'] * 1000))" "$work/h.json"
-        return
-    fi
-    "$@" >/dev/null 2>&1 # warm-up
-    local start end
-    start=$(date +%s.%N)
-    for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1; done
-    end=$(date +%s.%N)
-    echo "$start $end $runs" | awk '{ printf "%.2f\n", ($2 - $1) * 1000 / $3 }'
-}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-cd "$work"
-echo "telmur: $telmur, $runs runs each"
-printf '%8s %8s %12s %12s %8s\n' lines words telmur_ms gpasm_ms ratio
-for lines in "${sizes[@]}"; do
-    words=$("$here/gen_bench_sources.py" "$lines" "$work")
-    name="bench$lines"
-    if ! "$telmur" "$name.pic" >/dev/null; then
+# One table row: lines, symbols, then the medians of telmur, gpasm and cat with the ratios.
+time_program() {
+    local kind="$1" lines="$2" symbols="$3" name="$4"
+    if ! "$telmur" "$name.pic" >/dev/null || ! grep -q "keine Fehler" "$name.PRN"; then
         echo "telmur failed on $name.pic" >&2
         exit 1
     fi
-    ours=$(mean_ms "$telmur" "$name.pic")
-    theirs="-" ratio="-"
+    local commands=(-- "$telmur" "$name.pic" -- cat "$name.pic")
+    local peer=no
     if [ -f "$name.asm" ] && command -v gpasm >/dev/null; then
-        theirs=$(mean_ms gpasm -a inhx8m -o "$work/g$lines.hex" "$name.asm")
-        ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')
+        commands+=(-- gpasm -q -a inhx8m -o "g_$name.hex" "$name.asm")
+        peer=yes
     fi
-    printf '%8s %8s %12s %12s %8s\n' "$lines" "$words" "$ours" "$theirs" "$ratio"
+    local times ours cat_ms theirs="-" vs_gpasm="-"
+    times=($("$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
+    ours=${times[0]} cat_ms=${times[1]}
+    if [ "$peer" = yes ]; then
+        theirs=${times[2]}
+        vs_gpasm=$(ratio "$ours" "$theirs")
+    fi
+    printf '%-5s %8s %8s %10s %10s %8s %8s %8s\n' "$kind" "$lines" "$symbols" "$ours" \
+        "$theirs" "$vs_gpasm" "$cat_ms" "$(ratio "$ours" "$cat_ms")"
+    echo "$ours" >"$work/$name.ms"
+}
+
+cd "$work"
+echo "telmur: $telmur; medians of $rounds paired rounds, milliseconds"
+printf '%-5s %8s %8s %10s %10s %8s %8s %8s\n' kind lines symbols telmur gpasm "/gpasm" cat "/cat"
+for lines in 9000 20000 50000 100000; do
+    read -r actual symbols < <("$here/gen_realistic_source.py" "$lines" "$work")
+    time_program real "$actual" "$symbols" "real$lines"
 done
+for lines in 7200 20000 100000; do
+    "$here/gen_bench_sources.py" "$lines" "$work" >/dev/null
+    actual=$(wc -l <"bench$lines.pic")
+    symbols=$(grep -c '^[^ ;]' "bench$lines.pic")
+    time_program flat "$actual" "$symbols" "bench$lines"
+done
+echo "growth 20K -> 100K lines: real $(ratio "$(cat real100000.ms)" "$(cat real20000.ms)")x," \
+    "flat $(ratio "$(cat bench100000.ms)" "$(cat bench20000.ms)")x (linear is 5x)"

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Times commands in alternation, so that each round runs every command once under the
+same machine load, and prints the median wall time of each in milliseconds, one a line.
+
+Usage: paired_times.py ROUNDS DIR -- COMMAND... [-- COMMAND...]
+Each command runs in DIR with its standard output and standard error sent to /dev/null.
+"""
+import os
+import statistics
+import sys
+import time
+
+
+def run_once(argv, cwd, devnull):
+    start = time.perf_counter()
+    pid = os.posix_spawnp(argv[0], argv, os.environ,
+                          file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
+                                        (os.POSIX_SPAWN_DUP2, devnull, 2)])
+    os.waitpid(pid, 0)
+    return (time.perf_counter() - start) * 1000
+
+
+def main():
+    if len(sys.argv) < 5 or sys.argv[3] != "--":
+        sys.exit(__doc__)
+    rounds = int(sys.argv[1])
+    os.chdir(sys.argv[2])
+    commands = []
+    for word in sys.argv[4:]:
+        if word == "--":
+            commands.append([])
+        elif not commands:
+            commands.append([word])
+        else:
+            commands[-1].append(word)
+    devnull = os.open(os.devnull, os.O_WRONLY)
+    for argv in commands:  # warm-up: caches and page tables
+        run_once(argv, ".", devnull)
+    times = [[] for _ in commands]
+    for _ in range(rounds):
+        for i, argv in enumerate(commands):
+            times[i].append(run_once(argv, ".", devnull))
+    for samples in times:
+        print("%.2f" % statistics.median(samples))
+
+
+if __name__ == "__main__":
+    main()
