@@ -1,0 +1,856 @@
+#include "sim/machine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace sim {
+
+namespace {
+
+// Canonical register addresses: bank 1's own registers keep their 80H addresses.
+constexpr std::uint8_t INDF = 0x00, TMR0 = 0x01, PCL = 0x02, STATUS = 0x03, FSR = 0x04,
+                       PORTA = 0x05, PORTB = 0x06, Unimplemented = 0x07, ADCON0 = 0x08,
+                       ADRES = 0x09, PCLATH = 0x0A, INTCON = 0x0B, OPTION_REG = 0x81, TRISA = 0x85,
+                       TRISB = 0x86, ADCON1 = 0x88;
+
+// STATUS bits.
+constexpr std::uint8_t C = 0x01, DC = 0x02, Z = 0x04, PD = 0x08, TO = 0x10, RP0 = 0x20;
+// INTCON bits.
+constexpr std::uint8_t RBIF = 0x01, INTF = 0x02, T0IF = 0x04, INTE = 0x10, RBIE = 0x08, ADIE = 0x40,
+                       GIE = 0x80;
+// OPTION_REG bits.
+constexpr std::uint8_t PSA = 0x08, T0SE = 0x10, T0CS = 0x20, INTEDG = 0x40, RBPU = 0x80;
+// ADCON0 bits.
+constexpr std::uint8_t ADON = 0x01, ADIF = 0x02, GO = 0x04;
+
+constexpr std::uint64_t Never = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint16_t PcMask = 0x1FFF;
+constexpr std::uint16_t MemoryMask = ProgramSize - 1;
+
+// The register a file address (bank bit 7 included) reaches.
+constexpr std::array<std::uint8_t, 256> MakeAliases() {
+    std::array<std::uint8_t, 256> alias{};
+    for (unsigned address = 0; address < 256; ++address) {
+        const unsigned low = address & 0x7F;
+        const bool bank1 = address & 0x80;
+        if (low >= RamStart && low <= RamEnd)
+            alias[address] = static_cast<std::uint8_t>(low);
+        else if (low > RamEnd || low == Unimplemented)
+            alias[address] = Unimplemented;
+        else if (low == TMR0 || low == PORTA || low == PORTB || low == ADCON0)
+            alias[address] = static_cast<std::uint8_t>(bank1 ? low | 0x80 : low);
+        else
+            alias[address] = static_cast<std::uint8_t>(low);
+    }
+    return alias;
+}
+constexpr std::array<std::uint8_t, 256> Alias = MakeAliases();
+
+// Registers read straight from storage, and written straight to it.
+constexpr std::array<bool, 256> MakePlain(bool forWrite) {
+    std::array<bool, 256> plain{};
+    for (unsigned a = RamStart; a <= RamEnd; ++a)
+        plain[a] = true;
+    plain[FSR] = plain[ADRES] = true;
+    if (!forWrite) {
+        for (std::uint8_t a : {TMR0, STATUS, Unimplemented, ADCON0, PCLATH, INTCON, OPTION_REG,
+                               TRISA, TRISB, ADCON1})
+            plain[a] = true;
+    }
+    return plain;
+}
+constexpr std::array<bool, 256> PlainRead = MakePlain(false);
+constexpr std::array<bool, 256> PlainWrite = MakePlain(true);
+
+constexpr std::string_view PinNames[PinCount] = {"RA0", "RA1", "RA2", "RA3", "RA4", "RB0", "RB1",
+                                                 "RB2", "RB3", "RB4", "RB5", "RB6", "RB7"};
+
+constexpr int Bit(Pin pin) {
+    return pin <= Pin::RA4 ? static_cast<int>(pin) : static_cast<int>(pin) - 5;
+}
+constexpr bool OnPortB(Pin pin) {
+    return pin >= Pin::RB0;
+}
+
+std::uint8_t Mask8(unsigned value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+} // namespace
+
+const std::array<SpecialRegister, 14> SpecialRegisters = {{
+    {"TMR0", TMR0},
+    {"PCL", PCL},
+    {"STATUS", STATUS},
+    {"FSR", FSR},
+    {"PORTA", PORTA},
+    {"PORTB", PORTB},
+    {"ADCON0", ADCON0},
+    {"ADRES", ADRES},
+    {"PCLATH", PCLATH},
+    {"INTCON", INTCON},
+    {"OPTION", OPTION_REG},
+    {"TRISA", TRISA},
+    {"TRISB", TRISB},
+    {"ADCON1", ADCON1},
+}};
+
+std::optional<Pin> PinByName(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int i = 0; i < PinCount; ++i)
+        if (PinNames[i] == upper) return static_cast<Pin>(i);
+    if (upper.size() == 3 && upper.starts_with("AN") && upper[2] >= '0' && upper[2] <= '3')
+        return static_cast<Pin>(upper[2] - '0');
+    return std::nullopt;
+}
+
+std::string_view PinName(Pin pin) {
+    return PinNames[static_cast<int>(pin)];
+}
+
+Machine::Machine(const Program& program, std::uint16_t config) {
+    Load(program, config);
+}
+
+void Machine::Load(const Program& program, std::uint16_t config) {
+    program_ = program;
+    config_ = config;
+    Predecode();
+    Reset();
+}
+
+void Machine::Predecode() {
+    for (std::size_t address = 0; address < ProgramSize; ++address) {
+        const std::uint16_t word = program_.Words[address] & isa::WordMask;
+        Op op;
+        if (const isa::Instruction* instruction = isa::Decode(word)) {
+            op.mnemonic = instruction->mnemonic;
+            op.cycles = instruction->cycles;
+            op.file = isa::FileOf(word);
+            op.toFile = isa::ToFile(word);
+            op.target = isa::AddressOf(word);
+            switch (instruction->form) {
+            case isa::OperandForm::FileBit:
+                op.value = static_cast<std::uint8_t>(1u << isa::BitOf(word));
+                break;
+            case isa::OperandForm::Tris:
+                op.value = isa::TrisPortOf(word);
+                break;
+            default:
+                op.value = isa::LiteralOf(word);
+            }
+        }
+        ops_[address] = op;
+    }
+}
+
+void Machine::Reset() {
+    file_.fill(0);
+    file_[STATUS] = TO | PD;
+    file_[OPTION_REG] = 0xFF;
+    file_[TRISA] = 0x1F;
+    file_[TRISB] = 0xFF;
+    w_ = 0;
+    pc_ = ResetVector;
+    stack_.fill(0);
+    stackPointer_ = 0;
+    stackDepth_ = 0;
+    sleeping_ = false;
+    holdInterrupt_ = false;
+    cycles_ = 0;
+    prescaler_ = 0;
+    tmr0Inhibit_ = 0;
+    internalClock_ = false;
+    converting_ = false;
+    watchdogCleared_ = 0;
+    ScheduleWatchdog();
+    UpdatePins(false);
+    portBOnRead_ = pinsB_ & 0xF0;
+}
+
+void Machine::WatchdogReset() {
+    pc_ = ResetVector;
+    file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & (Z | DC | C)) | PD);
+    file_[PCLATH] = 0;
+    file_[INTCON] &= RBIF;
+    file_[OPTION_REG] = 0xFF;
+    file_[TRISA] = 0x1F;
+    file_[TRISB] = 0xFF;
+    file_[ADCON0] = 0;
+    file_[ADCON1] = 0;
+    stackPointer_ = 0;
+    stackDepth_ = 0;
+    internalClock_ = false;
+    converting_ = false;
+    tmr0Inhibit_ = 0;
+    prescaler_ = 0;
+    watchdogCleared_ = cycles_;
+    ScheduleWatchdog();
+    UpdatePins(true);
+}
+
+// ---- running ----
+
+StopReason Machine::Step() {
+    if (sleeping_) {
+        SleepUntil(Never);
+        return sleeping_ ? StopReason::Asleep : StopReason::Stepped;
+    }
+    if (!holdInterrupt_ && InterruptPending()) Interrupt();
+    holdInterrupt_ = false;
+    Execute(ops_[pc_ & MemoryMask]);
+    return StopReason::Stepped;
+}
+
+StopReason Machine::StepOver(std::uint64_t cycleLimit, const Breakpoints& breakpoints) {
+    if (sleeping_ || ops_[pc_ & MemoryMask].mnemonic != isa::Mnemonic::CALL) return Step();
+    // Run to the return address at the same stack depth; deeper passes are recursion.
+    const std::uint16_t returnAddress = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
+    const std::uint8_t depth = stackDepth_;
+    Breakpoints stops = breakpoints;
+    stops.set(returnAddress & MemoryMask);
+    Step();
+    for (;;) {
+        if (pc_ == returnAddress && stackDepth_ == depth) return StopReason::Stepped;
+        const StopReason why = Run(cycleLimit, stops);
+        if (why != StopReason::Breakpoint) return why;
+        if (pc_ == returnAddress && stackDepth_ == depth) return StopReason::Stepped;
+        if (breakpoints.test(pc_ & MemoryMask)) return StopReason::Breakpoint;
+    }
+}
+
+StopReason Machine::Run(std::uint64_t cycleLimit, const Breakpoints& breakpoints) {
+    return breakpoints.none() ? RunLoop<false>(cycleLimit, nullptr)
+                              : RunLoop<true>(cycleLimit, &breakpoints);
+}
+
+template <bool WithBreakpoints>
+StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints) {
+    bool first = true;
+    for (;;) {
+        if (sleeping_) {
+            SleepUntil(cycleLimit);
+            if (sleeping_) return StopReason::CycleLimit;
+        }
+        if (!holdInterrupt_ && InterruptPending()) Interrupt();
+        if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
+        if constexpr (WithBreakpoints) {
+            if (!first && breakpoints->test(pc_ & MemoryMask)) return StopReason::Breakpoint;
+            first = false;
+        }
+        holdInterrupt_ = false;
+        Execute(ops_[pc_ & MemoryMask]);
+    }
+}
+
+void Machine::SleepUntil(std::uint64_t cycleLimit) {
+    while (sleeping_) {
+        if (WakeRequested()) {
+            WakeUp(false);
+            return;
+        }
+        if (nextEvent_ >= cycleLimit) {
+            if (cycleLimit != Never) cycles_ = std::max(cycles_, cycleLimit);
+            return;
+        }
+        cycles_ = nextEvent_;
+        SlowEvents();
+    }
+}
+
+void Machine::WakeUp(bool byWatchdog) {
+    sleeping_ = false;
+    if (byWatchdog) file_[STATUS] &= static_cast<std::uint8_t>(~TO);
+    // The instruction after SLEEP is fetched already: it runs before the vector.
+    holdInterrupt_ = true;
+}
+
+bool Machine::WakeRequested() const {
+    const std::uint8_t intcon = file_[INTCON];
+    return ((intcon >> 3) & intcon & (T0IF | INTF | RBIF)) != 0 ||
+           ((intcon & ADIE) && (file_[ADCON0] & ADIF));
+}
+
+bool Machine::InterruptPending() const {
+    return (file_[INTCON] & GIE) && WakeRequested();
+}
+
+bool Machine::SleepsForever() const {
+    if (!sleeping_ || WakeRequested() || WatchdogEnabled()) return false;
+    const std::uint8_t intcon = file_[INTCON];
+    const bool conversionWakes = converting_ && (file_[ADCON0] >> 6) == 3 && (intcon & ADIE);
+    return !(intcon & (INTE | RBIE)) && !conversionWakes;
+}
+
+void Machine::Interrupt() {
+    Push(pc_);
+    file_[INTCON] &= static_cast<std::uint8_t>(~GIE);
+    pc_ = InterruptVector;
+    Tick(2);
+}
+
+void Machine::Tick(unsigned cycles) {
+    cycles_ += cycles;
+    if (internalClock_ || tmr0Inhibit_) {
+        const unsigned held = std::min(tmr0Inhibit_, cycles);
+        tmr0Inhibit_ -= held;
+        if (internalClock_ && cycles > held) TimerInput(cycles - held);
+    }
+    if (cycles_ >= nextEvent_) SlowEvents();
+}
+
+void Machine::SlowEvents() {
+    if (converting_ && cycles_ >= conversionDue_) FinishConversion();
+    if (cycles_ >= watchdogDue_) {
+        if (sleeping_) {
+            WakeUp(true);
+            watchdogCleared_ = cycles_;
+            ScheduleWatchdog();
+        } else {
+            WatchdogReset();
+        }
+    }
+    ScheduleEvents();
+}
+
+void Machine::ScheduleEvents() {
+    nextEvent_ = std::min(watchdogDue_, converting_ ? conversionDue_ : Never);
+}
+
+// ---- the instructions ----
+
+void Machine::Execute(const Op& op) {
+    using enum isa::Mnemonic;
+    pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
+    unsigned cycles = op.cycles;
+    switch (op.mnemonic) {
+    case ADDWF:
+    case ADDLW: {
+        const unsigned a = op.mnemonic == ADDWF ? ReadFile(op.file) : op.value;
+        const unsigned sum = a + w_;
+        const std::uint8_t flags = static_cast<std::uint8_t>(
+            (sum > 0xFF ? C : 0) | (((a & 0xF) + (w_ & 0xF)) > 0xF ? DC : 0) |
+            ((sum & 0xFF) == 0 ? Z : 0));
+        if (op.mnemonic == ADDWF)
+            Store(op, Mask8(sum));
+        else
+            w_ = Mask8(sum);
+        SetFlags(C | DC | Z, flags);
+        break;
+    }
+    case SUBWF:
+    case SUBLW: {
+        const unsigned a = op.mnemonic == SUBWF ? ReadFile(op.file) : op.value;
+        const unsigned difference = (a - w_) & 0xFF;
+        const std::uint8_t flags = static_cast<std::uint8_t>(
+            (a >= w_ ? C : 0) | ((a & 0xF) >= (w_ & 0xF) ? DC : 0) | (difference == 0 ? Z : 0));
+        if (op.mnemonic == SUBWF)
+            Store(op, Mask8(difference));
+        else
+            w_ = Mask8(difference);
+        SetFlags(C | DC | Z, flags);
+        break;
+    }
+    case ANDWF:
+        StoreWithZ(op, ReadFile(op.file) & w_);
+        break;
+    case IORWF:
+        StoreWithZ(op, ReadFile(op.file) | w_);
+        break;
+    case XORWF:
+        StoreWithZ(op, ReadFile(op.file) ^ w_);
+        break;
+    case COMF:
+        StoreWithZ(op, ~ReadFile(op.file));
+        break;
+    case DECF:
+        StoreWithZ(op, ReadFile(op.file) - 1u);
+        break;
+    case INCF:
+        StoreWithZ(op, ReadFile(op.file) + 1u);
+        break;
+    case MOVF:
+        StoreWithZ(op, ReadFile(op.file));
+        break;
+    case CLRF:
+        WriteFile(op.file, 0, true);
+        SetFlags(Z, Z);
+        break;
+    case CLRW:
+        w_ = 0;
+        SetFlags(Z, Z);
+        break;
+    case ANDLW:
+        w_ &= op.value;
+        SetFlags(Z, w_ == 0 ? Z : 0);
+        break;
+    case IORLW:
+        w_ |= op.value;
+        SetFlags(Z, w_ == 0 ? Z : 0);
+        break;
+    case XORLW:
+        w_ ^= op.value;
+        SetFlags(Z, w_ == 0 ? Z : 0);
+        break;
+    case MOVLW:
+        w_ = op.value;
+        break;
+    case DECFSZ:
+    case INCFSZ: {
+        const std::uint8_t result = Mask8(ReadFile(op.file) + (op.mnemonic == INCFSZ ? 1u : 0xFFu));
+        Store(op, result, false);
+        if (result == 0) cycles += Skip();
+        break;
+    }
+    case RLF:
+    case RRF: {
+        const unsigned value = ReadFile(op.file);
+        const unsigned carry = file_[STATUS] & C;
+        const std::uint8_t result =
+            op.mnemonic == RLF ? Mask8(value << 1 | carry) : Mask8(value >> 1 | carry << 7);
+        const unsigned carryOut = op.mnemonic == RLF ? value >> 7 : value & 1;
+        Store(op, result);
+        SetFlags(C, carryOut ? C : 0);
+        break;
+    }
+    case SWAPF: {
+        const unsigned value = ReadFile(op.file);
+        Store(op, Mask8(value << 4 | value >> 4), false);
+        break;
+    }
+    case MOVWF:
+        WriteFile(op.file, w_, false);
+        break;
+    case NOP:
+        break;
+    case BCF:
+        WriteFile(op.file, ReadFile(op.file) & static_cast<std::uint8_t>(~op.value), false);
+        break;
+    case BSF:
+        WriteFile(op.file, ReadFile(op.file) | op.value, false);
+        break;
+    case BTFSC:
+        if (!(ReadFile(op.file) & op.value)) cycles += Skip();
+        break;
+    case BTFSS:
+        if (ReadFile(op.file) & op.value) cycles += Skip();
+        break;
+    case CALL:
+        Push(pc_);
+        Jump(op.target);
+        break;
+    case GOTO:
+        Jump(op.target);
+        break;
+    case RETURN:
+        pc_ = Pop();
+        break;
+    case RETLW:
+        w_ = op.value;
+        pc_ = Pop();
+        break;
+    case RETFIE:
+        pc_ = Pop();
+        file_[INTCON] |= GIE;
+        break;
+    case CLRWDT:
+        ClearWatchdog();
+        file_[STATUS] |= TO | PD;
+        break;
+    case SLEEP:
+        Sleep();
+        break;
+    case OPTION:
+        WriteRegister(OPTION_REG, w_);
+        break;
+    case TRIS:
+        if (op.value == PORTA || op.value == PORTB)
+            WriteRegister(static_cast<std::uint8_t>(op.value | 0x80), w_);
+        break;
+    }
+    cycles += pcWritten_;
+    pcWritten_ = 0;
+    Tick(cycles);
+}
+
+unsigned Machine::Skip() {
+    pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
+    return 1;
+}
+
+void Machine::Store(const Op& op, std::uint8_t value, bool setsFlags) {
+    if (op.toFile)
+        WriteFile(op.file, value, setsFlags);
+    else
+        w_ = value;
+}
+
+void Machine::StoreWithZ(const Op& op, unsigned value) {
+    const std::uint8_t result = Mask8(value);
+    Store(op, result);
+    SetFlags(Z, result == 0 ? Z : 0);
+}
+
+void Machine::SetFlags(std::uint8_t flagMask, std::uint8_t flags) {
+    file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~flagMask) | flags);
+}
+
+void Machine::Sleep() {
+    // With an interrupt already flagged and enabled, SLEEP does nothing.
+    if (WakeRequested()) return;
+    ClearWatchdog();
+    file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~PD) | TO);
+    sleeping_ = true;
+    // A conversion on the oscillator's clock stops with it.
+    if (converting_ && (file_[ADCON0] >> 6) != 3) {
+        converting_ = false;
+        file_[ADCON0] &= static_cast<std::uint8_t>(~GO);
+        ScheduleEvents();
+    }
+}
+
+void Machine::Push(std::uint16_t address) {
+    stack_[stackPointer_] = address;
+    stackPointer_ = (stackPointer_ + 1) & 7;
+    if (stackDepth_ < stack_.size()) ++stackDepth_;
+}
+
+std::uint16_t Machine::Pop() {
+    stackPointer_ = (stackPointer_ - 1) & 7;
+    if (stackDepth_ > 0) --stackDepth_;
+    return stack_[stackPointer_];
+}
+
+void Machine::Jump(std::uint16_t target) {
+    pc_ = static_cast<std::uint16_t>((target | (file_[PCLATH] & 0x18) << 8) & PcMask);
+}
+
+std::vector<std::uint16_t> Machine::Stack() const {
+    std::vector<std::uint16_t> entries;
+    for (unsigned i = 0; i < stackDepth_; ++i)
+        entries.push_back(stack_[(stackPointer_ - 1 - i) & 7]);
+    return entries;
+}
+
+void Machine::SetPC(std::uint16_t address) {
+    pc_ = address & PcMask;
+}
+
+// ---- data memory ----
+
+std::uint8_t Machine::Address(std::uint8_t file) const {
+    return Alias[file ? file | (file_[STATUS] & RP0) << 2 : file_[FSR]];
+}
+
+std::uint8_t Machine::ReadFile(std::uint8_t file) {
+    const std::uint8_t address = Address(file);
+    if (PlainRead[address]) return file_[address];
+    const std::uint8_t value = ReadRegister(address);
+    if (address == PORTB) portBOnRead_ = pinsB_ & 0xF0;
+    return value;
+}
+
+void Machine::WriteFile(std::uint8_t file, std::uint8_t value, bool setsFlags) {
+    const std::uint8_t address = Address(file);
+    if (PlainWrite[address]) {
+        file_[address] = value;
+        return;
+    }
+    // With flags of its own, the instruction's result does not reach Z, DC and C.
+    if (address == STATUS && setsFlags)
+        value = static_cast<std::uint8_t>((value & 0xE0) | (file_[STATUS] & 0x1F));
+    WriteRegister(address, value);
+}
+
+std::uint8_t Machine::ReadRegister(std::uint8_t address) const {
+    switch (address) {
+    case INDF:
+        return 0; // INDF through FSR = 0
+    case PCL:
+        return static_cast<std::uint8_t>(pc_ & 0xFF);
+    case PORTA:
+        return static_cast<std::uint8_t>(pinsA_ & ~AnalogPins());
+    case PORTB:
+        return pinsB_;
+    default:
+        return file_[address];
+    }
+}
+
+void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
+    switch (address) {
+    case INDF:
+    case Unimplemented:
+        break;
+    case TMR0:
+        file_[TMR0] = value;
+        if (!(file_[OPTION_REG] & PSA)) prescaler_ = 0;
+        // Held for the two cycles after the write cycle.
+        tmr0Inhibit_ = 3;
+        break;
+    case PCL:
+        pc_ = static_cast<std::uint16_t>(((file_[PCLATH] & 0x1F) << 8 | value) & PcMask);
+        pcWritten_ = 1;
+        break;
+    case STATUS:
+        file_[STATUS] =
+            static_cast<std::uint8_t>((value & ~(TO | PD)) | (file_[STATUS] & (TO | PD)));
+        break;
+    case ADCON0: {
+        const std::uint8_t old = file_[ADCON0];
+        file_[ADCON0] = value & 0xDF;
+        if ((value & GO) && !(old & GO) && (value & ADON))
+            StartConversion();
+        else if (converting_ && (!(value & GO) || !(value & ADON)))
+            converting_ = false, ScheduleEvents();
+        break;
+    }
+    case INTCON:
+        file_[INTCON] = value;
+        PortBMismatch();
+        break;
+    case PCLATH:
+        file_[PCLATH] = value & 0x1F;
+        break;
+    default:
+        StoreRegister(address, value);
+    }
+}
+
+// Stores a register with side effects on the pins, the timer and the watchdog: the
+// program's writes and Poke share these.
+void Machine::StoreRegister(std::uint8_t address, std::uint8_t value) {
+    switch (address) {
+    case PORTA:
+    case TRISA:
+        file_[address] = value & 0x1F;
+        break;
+    case ADCON1:
+        file_[ADCON1] = value & 0x03;
+        break;
+    case OPTION_REG:
+        file_[OPTION_REG] = value;
+        internalClock_ = !(value & T0CS);
+        ScheduleWatchdog();
+        break;
+    default:
+        file_[address] = value;
+    }
+    UpdatePins(true);
+}
+
+std::uint8_t Machine::Peek(std::uint8_t address) const {
+    std::uint8_t target = Alias[address];
+    if (target == INDF) target = Alias[file_[FSR]];
+    return ReadRegister(target);
+}
+
+void Machine::Poke(std::uint8_t address, std::uint8_t value) {
+    std::uint8_t target = Alias[address];
+    if (target == INDF) target = Alias[file_[FSR]];
+    switch (target) {
+    case INDF:
+    case Unimplemented:
+        break;
+    case PCL:
+        pc_ = static_cast<std::uint16_t>((pc_ & 0x1F00) | value);
+        break;
+    case PCLATH:
+        file_[PCLATH] = value & 0x1F;
+        break;
+    case ADCON0:
+        file_[ADCON0] = value & 0xDF;
+        break;
+    case STATUS:
+    case TMR0:
+    case INTCON:
+    case FSR:
+    case ADRES:
+        file_[target] = value;
+        break;
+    default:
+        if (target >= RamStart && target <= RamEnd)
+            file_[target] = value;
+        else
+            StoreRegister(target, value);
+    }
+}
+
+// ---- TMR0 and the watchdog ----
+
+void Machine::TimerInput(unsigned edges) {
+    const std::uint8_t option = file_[OPTION_REG];
+    unsigned increments = edges;
+    if (!(option & PSA)) {
+        const unsigned shift = (option & 7u) + 1;
+        prescaler_ += edges;
+        increments = prescaler_ >> shift;
+        prescaler_ &= (1u << shift) - 1;
+    }
+    const unsigned count = file_[TMR0] + increments;
+    if (count > 0xFF) file_[INTCON] |= T0IF;
+    file_[TMR0] = Mask8(count);
+}
+
+unsigned Machine::PrescalerRatio() const {
+    const std::uint8_t option = file_[OPTION_REG];
+    return (option & PSA) ? 1u << (option & 7u) : 2u << (option & 7u);
+}
+
+unsigned Machine::PrescalerCount() const {
+    if (!(file_[OPTION_REG] & PSA)) return prescaler_;
+    const std::uint64_t base = WatchdogPeriodCycles() / PrescalerRatio();
+    return static_cast<unsigned>((cycles_ - watchdogCleared_) / base);
+}
+
+std::uint64_t Machine::WatchdogPeriodCycles() const {
+    const auto base = static_cast<std::uint64_t>(
+        std::max(1.0, std::round(NominalWatchdogSeconds * clockHz_ / 4.0)));
+    return (file_[OPTION_REG] & PSA) ? base * PrescalerRatio() : base;
+}
+
+void Machine::ClearWatchdog() {
+    watchdogCleared_ = cycles_;
+    if (file_[OPTION_REG] & PSA) prescaler_ = 0;
+    ScheduleWatchdog();
+}
+
+void Machine::ScheduleWatchdog() {
+    watchdogDue_ = WatchdogEnabled() ? watchdogCleared_ + WatchdogPeriodCycles() : Never;
+    ScheduleEvents();
+}
+
+void Machine::SetClock(double hertz) {
+    clockHz_ = hertz;
+    ScheduleWatchdog();
+}
+
+double Machine::StartUpSeconds() const {
+    double seconds = PowerUpTimerEnabled() ? 0.072 : 0.0;
+    if (OscillatorKind() != Oscillator::RC) seconds += 1024.0 / clockHz_;
+    return seconds;
+}
+
+// ---- A/D converter ----
+
+double Machine::ConversionSeconds() const {
+    constexpr double ConversionTads = 10;
+    constexpr double RcTadSeconds = 4e-6;
+    static constexpr double OscillatorPeriods[] = {2, 8, 32};
+    const unsigned clockSelect = file_[ADCON0] >> 6;
+    const double tad = clockSelect == 3 ? RcTadSeconds : OscillatorPeriods[clockSelect] / clockHz_;
+    return ConversionTads * tad;
+}
+
+void Machine::StartConversion() {
+    // The hold capacitor is cut off from the pin when the conversion starts.
+    sampledResult_ = ConversionResult();
+    const double cycles = std::ceil(ConversionSeconds() * clockHz_ / 4.0 - 1e-9);
+    converting_ = true;
+    conversionDue_ = cycles_ + 1 + static_cast<std::uint64_t>(std::max(1.0, cycles));
+    ScheduleEvents();
+}
+
+void Machine::FinishConversion() {
+    converting_ = false;
+    file_[ADRES] = sampledResult_;
+    file_[ADCON0] = static_cast<std::uint8_t>((file_[ADCON0] & ~GO) | ADIF);
+}
+
+std::uint8_t Machine::ConversionResult() const {
+    const auto channel = static_cast<Pin>((file_[ADCON0] >> 3) & 3);
+    const double reference = (file_[ADCON1] & 3) == 1 ? PinVolts(Pin::RA3) : vdd_;
+    if (reference <= 0) return 0xFF;
+    const double code = std::floor(PinVolts(channel) / reference * 256.0);
+    return static_cast<std::uint8_t>(std::clamp(code, 0.0, 255.0));
+}
+
+// ---- pins ----
+
+// RA3:RA0 set to analog inputs by PCFG; their digital reads are 0.
+std::uint8_t Machine::AnalogPins() const {
+    static constexpr std::uint8_t Analog[] = {0x0F, 0x07, 0x03, 0x00};
+    return Analog[file_[ADCON1] & 3];
+}
+
+bool Machine::PinDrivenByPort(Pin pin) const {
+    const int bit = Bit(pin);
+    const std::uint8_t tris = OnPortB(pin) ? file_[TRISB] : file_[TRISA];
+    if (tris >> bit & 1) return false;
+    // RA4 is an open drain: it only pulls low.
+    return pin != Pin::RA4 || !(file_[PORTA] & 0x10);
+}
+
+double Machine::PinVolts(Pin pin) const {
+    const int index = static_cast<int>(pin);
+    if (PinDrivenByPort(pin))
+        return ((OnPortB(pin) ? file_[PORTB] : file_[PORTA]) >> Bit(pin) & 1) ? vdd_ : 0.0;
+    if (driven_[index]) return drivenVolts_[index];
+    if (OnPortB(pin) && !(file_[OPTION_REG] & RBPU) && (file_[TRISB] >> Bit(pin) & 1)) return vdd_;
+    return 0.0;
+}
+
+bool Machine::PinLevel(Pin pin) const {
+    return PinVolts(pin) >= vdd_ / 2;
+}
+
+PinState Machine::PinAt(Pin pin) const {
+    const std::uint8_t tris = OnPortB(pin) ? file_[TRISB] : file_[TRISA];
+    return {!(tris >> Bit(pin) & 1), PinLevel(pin), driven_[static_cast<int>(pin)], PinVolts(pin)};
+}
+
+void Machine::UpdatePins(bool detectEdges) {
+    std::uint8_t a = 0, b = 0;
+    for (int i = 0; i < PinCount; ++i) {
+        const auto pin = static_cast<Pin>(i);
+        if (!PinLevel(pin)) continue;
+        if (OnPortB(pin))
+            b |= static_cast<std::uint8_t>(1u << Bit(pin));
+        else
+            a |= static_cast<std::uint8_t>(1u << Bit(pin));
+    }
+    const std::uint8_t oldA = pinsA_, oldB = pinsB_;
+    pinsA_ = a;
+    pinsB_ = b;
+    if (!detectEdges) return;
+    const std::uint8_t option = file_[OPTION_REG];
+    if ((oldB ^ b) & 1) {
+        const bool rising = b & 1;
+        if (rising == bool(option & INTEDG)) file_[INTCON] |= INTF;
+    }
+    if ((oldA ^ a) & 0x10 && (option & T0CS) && !sleeping_ && !tmr0Inhibit_) {
+        const bool rising = a & 0x10;
+        if (rising != bool(option & T0SE)) TimerInput(1);
+    }
+    PortBMismatch();
+}
+
+void Machine::PortBMismatch() {
+    if ((pinsB_ ^ portBOnRead_) & file_[TRISB] & 0xF0) file_[INTCON] |= RBIF;
+}
+
+void Machine::DrivePin(Pin pin, bool level) {
+    DrivePinVoltage(pin, level ? vdd_ : 0.0);
+}
+
+void Machine::DrivePinVoltage(Pin pin, double volts) {
+    driven_[static_cast<int>(pin)] = true;
+    drivenVolts_[static_cast<int>(pin)] = volts;
+    UpdatePins(true);
+}
+
+void Machine::ReleasePin(Pin pin) {
+    driven_[static_cast<int>(pin)] = false;
+    UpdatePins(true);
+}
+
+void Machine::SetSupplyVoltage(double volts) {
+    vdd_ = volts;
+    UpdatePins(true);
+}
+
+} // namespace sim

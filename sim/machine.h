@@ -1,0 +1,260 @@
+// The PIC16C71 machine: program memory, data memory, the core and its peripherals
+// (TMR0 with its prescaler, the watchdog, the A/D converter, ports A and B, interrupts).
+//
+// Use:
+//     sim::Program program;              // 1K words, each marked present when loaded
+//     program.Words[0] = 0x2800; program.Present[0] = true;
+//     sim::Machine machine(program, sim::DefaultConfig);
+//     machine.SetClock(4'000'000);
+//     machine.DrivePin(sim::Pin::RB0, true);            // inputs at any time
+//     sim::StopReason why = machine.Run(machine.Cycles() + 1000, {});
+//
+// The machine starts in the power-on reset state. Time is counted in instruction cycles
+// (four oscillator periods). Run and Step stop only between instructions; inputs set
+// between two calls take effect from the next instruction on, so a caller schedules
+// an input at cycle N by running to N first.
+#pragma once
+
+#include "isa/instruction_set.h"
+#include "sim/program.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace sim {
+
+// The pins of ports A and B, in port and bit order.
+// clang-format off
+enum class Pin : std::uint8_t {
+    RA0, RA1, RA2, RA3, RA4,
+    RB0, RB1, RB2, RB3, RB4, RB5, RB6, RB7,
+};
+// clang-format on
+inline constexpr int PinCount = 13;
+
+// "RA0" ... "RB7", "AN0" ... "AN3" (RA0 to RA3), any letter case.
+std::optional<Pin> PinByName(std::string_view name);
+std::string_view PinName(Pin pin);
+
+// A pin as the outside sees it.
+struct PinState {
+    bool output;  // the port drives it (TRIS bit clear); RA4 only pulls low
+    bool level;   // the level on the pin: driven by the port, from outside, or pulled up
+    bool driven;  // something outside drives it
+    double volts; // the voltage on the pin
+};
+
+// Why Run or Step returned.
+enum class StopReason {
+    CycleLimit, // at least the asked-for cycles have passed (also while asleep)
+    Breakpoint, // the next instruction lies at one of the breakpoint addresses
+    Stepped,    // Step executed one instruction (or slept until a wake-up)
+    Asleep,     // Step: asleep, and nothing inside the machine will wake it
+};
+
+// Addresses 000H to 3FFH at which Run stops before executing.
+using Breakpoints = std::bitset<ProgramSize>;
+
+// The oscillator kinds of the configuration word's FOSC bits.
+enum class Oscillator : std::uint8_t { LP = 0, XT = 1, HS = 2, RC = 3 };
+
+// Configuration word bits.
+inline constexpr std::uint16_t ConfigFosc = 0x0003;
+inline constexpr std::uint16_t ConfigWdte = 0x0004;  // 1 = watchdog on
+inline constexpr std::uint16_t ConfigPwrte = 0x0008; // 1 = power-up timer on
+inline constexpr std::uint16_t ConfigCp = 0x0010;    // 0 = code protected
+
+// A special function register: its name in the register definitions and file address.
+struct SpecialRegister {
+    std::string_view name;
+    std::uint8_t address; // bank 1 registers at 80H and above
+};
+// INDF's neighbours in the order the device lists them: TMR0, PCL, STATUS, FSR, PORTA,
+// PORTB, ADCON0, ADRES, PCLATH, INTCON, OPTION, TRISA, TRISB, ADCON1.
+extern const std::array<SpecialRegister, 14> SpecialRegisters;
+
+inline constexpr std::uint8_t RamStart = 0x0C; // general purpose bytes, seen in both banks
+inline constexpr std::uint8_t RamEnd = 0x2F;
+inline constexpr double NominalWatchdogSeconds = 0.018;
+
+class Machine {
+public:
+    explicit Machine(const Program& program = {}, std::uint16_t config = DefaultConfig);
+
+    // Loads another program and configuration word, then resets the machine.
+    void Load(const Program& program, std::uint16_t config = DefaultConfig);
+
+    // Power-on reset: registers to their power-on values, cycle count to 0, awake.
+    // The inputs from outside stay as they are.
+    void Reset();
+
+    // Executes the instruction at PC (or, asleep, waits until a wake-up).
+    StopReason Step();
+    // A CALL runs until it has returned (or a breakpoint or the cycle limit stops it);
+    // any other instruction is one Step.
+    StopReason StepOver(std::uint64_t cycleLimit, const Breakpoints& breakpoints);
+    // Runs until Cycles() >= cycleLimit or the PC reaches a breakpoint (the instruction
+    // at PC when Run is called is executed even if it has a breakpoint).
+    StopReason Run(std::uint64_t cycleLimit, const Breakpoints& breakpoints);
+
+    // The oscillator frequency (default 4 MHz): the watchdog's and the A/D converter's
+    // RC clock in cycles, and the time.
+    void SetClock(double hertz);
+    double Clock() const { return clockHz_; }
+    std::uint64_t Cycles() const { return cycles_; }
+    double ElapsedSeconds() const { return static_cast<double>(cycles_) * 4.0 / clockHz_; }
+
+    // Core state.
+    std::uint8_t W() const { return w_; }
+    void SetW(std::uint8_t value) { w_ = value; }
+    std::uint16_t PC() const { return pc_; }
+    void SetPC(std::uint16_t address);
+    // The return addresses on the stack, top first, as many as are pushed (at most 8).
+    std::vector<std::uint16_t> Stack() const;
+    bool Sleeping() const { return sleeping_; }
+    // Asleep, and neither the watchdog, an enabled pin interrupt nor a running A/D
+    // conversion on its RC clock can wake it.
+    bool SleepsForever() const;
+
+    // A file register by its address (00H-FFH, bank 1 from 80H) as the program would read
+    // it, without the read's side effects; INDF shows the register FSR points at.
+    std::uint8_t Peek(std::uint8_t address) const;
+    // Writes a register as a debugger does: no timer inhibit, no prescaler clear, no
+    // conversion start; read-only bits (TO, PD) are set as given. PCL sets PC's low byte.
+    void Poke(std::uint8_t address, std::uint8_t value);
+
+    // Prescaler count and ratio: counts towards TMR0 or the watchdog, as PSA says.
+    unsigned PrescalerCount() const;
+    unsigned PrescalerRatio() const;
+
+    // Program memory and configuration.
+    const Program& LoadedProgram() const { return program_; }
+    std::uint16_t Config() const { return config_; }
+    bool WatchdogEnabled() const { return (config_ & ConfigWdte) != 0; }
+    bool PowerUpTimerEnabled() const { return (config_ & ConfigPwrte) != 0; }
+    Oscillator OscillatorKind() const { return static_cast<Oscillator>(config_ & ConfigFosc); }
+    bool CodeProtected() const { return (config_ & ConfigCp) == 0; }
+    // The time from power-on to the first instruction: the power-up timer's nominal 72 ms
+    // when enabled, plus the oscillator start-up of 1024 periods for LP, XT and HS.
+    double StartUpSeconds() const;
+
+    // The watchdog period in cycles with the current prescaler assignment.
+    std::uint64_t WatchdogPeriodCycles() const;
+
+    // Inputs from outside. A driven pin takes the level (0 V or VDD) or voltage given
+    // until released; an analog input reads the voltage of its pin.
+    void DrivePin(Pin pin, bool level);
+    void DrivePinVoltage(Pin pin, double volts);
+    void ReleasePin(Pin pin);
+    void SetSupplyVoltage(double volts); // VDD, default 5 V
+    double SupplyVoltage() const { return vdd_; }
+    PinState PinAt(Pin pin) const;
+
+private:
+    // A program word decoded once at load.
+    struct Op {
+        isa::Mnemonic mnemonic = isa::Mnemonic::NOP;
+        std::uint8_t file = 0;    // f
+        std::uint8_t value = 0;   // k8, the bit's mask, or the TRIS port
+        bool toFile = false;      // d
+        std::uint16_t target = 0; // k11
+        std::uint8_t cycles = 1;
+    };
+
+    void Predecode();
+    void WatchdogReset();
+
+    template <bool WithBreakpoints>
+    StopReason RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints);
+    void Execute(const Op& op);
+    unsigned Skip();
+    void Store(const Op& op, std::uint8_t value, bool setsFlags = true);
+    void StoreWithZ(const Op& op, unsigned value);
+    void SetFlags(std::uint8_t flagMask, std::uint8_t flags);
+    void Push(std::uint16_t address);
+    std::uint16_t Pop();
+    void Jump(std::uint16_t target);
+    void Sleep();
+
+    void Tick(unsigned cycles);
+    void SlowEvents();
+    void ScheduleEvents();
+    void SleepUntil(std::uint64_t cycleLimit);
+    void WakeUp(bool byWatchdog);
+    bool WakeRequested() const;
+    bool InterruptPending() const;
+    void Interrupt();
+
+    std::uint8_t Address(std::uint8_t file) const;
+    std::uint8_t ReadFile(std::uint8_t file);
+    void WriteFile(std::uint8_t file, std::uint8_t value, bool setsFlags);
+    std::uint8_t ReadRegister(std::uint8_t address) const;
+    void WriteRegister(std::uint8_t address, std::uint8_t value);
+    void StoreRegister(std::uint8_t address, std::uint8_t value);
+
+    void TimerInput(unsigned edges);
+    void ClearWatchdog();
+    void ScheduleWatchdog();
+    double ConversionSeconds() const;
+    void StartConversion();
+    void FinishConversion();
+    std::uint8_t ConversionResult() const;
+
+    std::uint8_t AnalogPins() const;
+    bool PinDrivenByPort(Pin pin) const;
+    double PinVolts(Pin pin) const;
+    bool PinLevel(Pin pin) const;
+    void UpdatePins(bool detectEdges);
+    void PortBMismatch();
+
+    Program program_;
+    std::uint16_t config_ = DefaultConfig;
+    std::array<Op, ProgramSize> ops_{};
+
+    double clockHz_ = 4'000'000.0;
+    double vdd_ = 5.0;
+    std::uint64_t cycles_ = 0;
+
+    // Core.
+    std::uint8_t w_ = 0;
+    std::uint16_t pc_ = 0;
+    std::array<std::uint16_t, 8> stack_{};
+    std::uint8_t stackPointer_ = 0;
+    std::uint8_t stackDepth_ = 0;
+    bool sleeping_ = false;
+    bool holdInterrupt_ = false; // woken: the next instruction runs before the vector
+    unsigned pcWritten_ = 0;     // the instruction wrote PCL: one cycle more
+
+    // Data memory by canonical address: bank 0 at 00H-7FH, bank 1's own at 80H-FFH.
+    std::array<std::uint8_t, 256> file_{};
+
+    // TMR0 and the shared prescaler.
+    unsigned prescaler_ = 0;
+    unsigned tmr0Inhibit_ = 0; // cycles during which a write holds TMR0
+    bool internalClock_ = false;
+
+    // Watchdog: the cycle of its time-out (never when off).
+    std::uint64_t watchdogDue_ = 0;
+    std::uint64_t watchdogCleared_ = 0;
+
+    // A/D: the cycle the running conversion ends.
+    bool converting_ = false;
+    std::uint8_t sampledResult_ = 0;
+    std::uint64_t conversionDue_ = 0;
+
+    // The earliest cycle at which one of the above needs attention.
+    std::uint64_t nextEvent_ = 0;
+
+    // Pins.
+    std::array<bool, PinCount> driven_{};
+    std::array<double, PinCount> drivenVolts_{};
+    std::uint8_t pinsA_ = 0;       // levels of RA4:RA0
+    std::uint8_t pinsB_ = 0;       // levels of RB7:RB0
+    std::uint8_t portBOnRead_ = 0; // RB7:RB4 as the last PORTB read saw them
+};
+
+} // namespace sim
