@@ -14,6 +14,7 @@ inline constexpr std::size_t MaxLineText = 255;
 inline constexpr std::size_t MaxIdentifier = 32;
 inline constexpr std::uint16_t ManyOperands = 255; // OperandCount for more than three
 inline constexpr std::size_t MaxLineWords = 128;
+inline constexpr std::uint16_t LastProgramAddress = 0x1FFF; // 8K words of program memory
 
 enum class ListPrefixKind { PrefixBlank, PrefixAddress, PrefixValue };
 

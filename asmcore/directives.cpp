@@ -23,7 +23,7 @@ bool AtOperandEnd() {
 void DoOrg() {
     PrepareLine();
     std::int32_t address = 0;
-    if (ErrorText.empty() && EvaluateOperand(1, 0, 0x1FFF, address))
+    if (ErrorText.empty() && EvaluateOperand(1, 0, LastProgramAddress, address))
         LocationCounter = static_cast<std::uint16_t>(address);
 }
 

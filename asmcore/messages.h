@@ -34,6 +34,8 @@ inline constexpr std::string_view UnknownIdentifier = "unbekannter Bezeichner";
 inline constexpr std::string_view OperandExpected = "Operand erwartet";
 inline constexpr std::string_view OutOfRange = "Wert außerhalb des zulässigen Bereiches"_cp437;
 inline constexpr std::string_view LabelExpected = "Marke erwartet";
+inline constexpr std::string_view BeyondProgramMemory =
+    "Adresse außerhalb des Programmspeichers"_cp437;
 inline constexpr std::string_view EndInInclude = "\"END\" ist in Include-Dateien nicht erlaubt";
 
 // Include files, as the hosts push them.

@@ -56,6 +56,15 @@ bool CheckLabel(Pass pass) {
     return true;
 }
 
+// The line's last word must lie within program memory, or later code would overlay the
+// words at address 0 once the object addresses wrap.
+bool WordsFitProgramMemory() {
+    if (LineWordCount == 0 || LocationCounter + LineWordCount - 1 <= LastProgramAddress)
+        return true;
+    SetErrorText(messages::BeyondProgramMemory);
+    return false;
+}
+
 // Label, mnemonic and the entry's action of one line that holds something.
 bool AssembleStatement(Pass pass) {
     std::string word;
@@ -78,7 +87,7 @@ bool AssembleStatement(Pass pass) {
     if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
     (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
-    return ErrorText.empty();
+    return ErrorText.empty() && WordsFitProgramMemory();
 }
 
 bool EndOfLine(Pass pass, bool withListing, bool withObject) {

@@ -54,8 +54,15 @@ void RewindSource() {
         common::RunTimeError(Sources.IncludeFiles[0].Error(), MainSourceName);
 }
 
+// A file that is there but cannot be read ends the program; a missing one is the caller's.
+bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
+    if (common::OpenForRead(reader, fileName)) return true;
+    if (reader.CannotBeRead()) common::RunTimeError(reader.Error(), fileName);
+    return false;
+}
+
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Sources, fileName, lineNumber, common::OpenForRead);
+    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenSource);
 }
 
 std::int16_t PopInclude() {
@@ -72,7 +79,7 @@ void WriteObject(const std::string& text) {
 
 bool OpenMainSource(const std::string& sourceName) {
     MainSourceName = sourceName;
-    return common::OpenForRead(Sources.IncludeFiles[0], sourceName);
+    return OpenSource(Sources.IncludeFiles[0], sourceName);
 }
 
 void CloseMainSource() {

@@ -6,7 +6,8 @@
 
 namespace cliasm {
 
-// Opens the main source as level 0 of the include stack; false when it cannot be opened.
+// Opens the main source as level 0 of the include stack; false when no regular file has
+// the name. A file that is there but cannot be read ends the program.
 bool OpenMainSource(const std::string& sourceName);
 void CloseMainSource();
 

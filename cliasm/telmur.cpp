@@ -6,6 +6,7 @@
 #include "common/cp437.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
+#include "common/same_file.h"
 
 #include <algorithm>
 #include <string>
@@ -107,6 +108,14 @@ int RunTelmur(int argc, char** argv) {
     if (!OpenMainSource(sourceName)) {
         common::ConsoleWriteLine("Datei " + sourceName + " nicht gefunden");
         return ExitFailed;
+    }
+    // Creating an output that is the source would destroy it before pass 2 reads it.
+    for (const std::string& outputName : {objectName, listingName}) {
+        if (common::SameFile(sourceName, outputName)) {
+            common::ConsoleWriteLine("Ausgabedatei " + outputName + " ist die Quelldatei");
+            CloseMainSource();
+            return ExitFailed;
+        }
     }
     InstallHooks();
     asmcore::ClearSymbols();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -14,12 +17,38 @@ bool DosTextReader::Open(const std::string& name) {
     Close();
     name_ = name;
     error_ = 0;
-    file_ = std::fopen(name.c_str(), "rb");
-    if (file_ == nullptr) {
+    if (name.empty()) {
+        error_ = ENOENT;
+        return false;
+    }
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error_ = errno;
         return false;
     }
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        error_ = errno;
+    else if (S_ISDIR(info.st_mode))
+        error_ = EISDIR;
+    else if (!S_ISREG(info.st_mode))
+        error_ = NotARegularFile;
+    if (error_ == 0) file_ = fdopen(fd, "rb");
+    if (file_ == nullptr) {
+        if (error_ == 0) error_ = errno;
+        ::close(fd);
+        return false;
+    }
     return true;
+}
+
+bool DosTextReader::CannotBeRead() const {
+    return error_ == EACCES || error_ == EPERM || error_ == EISDIR;
+}
+
+bool DosTextReader::Missing() const {
+    return error_ == ENOENT || error_ == ENOTDIR;
 }
 
 void DosTextReader::Close() {
@@ -69,7 +98,6 @@ bool DosTextReader::ReadLine(std::string& line) {
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {
-    if (name.empty()) return false;
     return reader.Open(name);
 }
 

@@ -1,6 +1,7 @@
 // DOS text files: lines end at CR LF, LF or a lone CR; a Ctrl-Z ends the file.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace common {
 
 inline constexpr std::size_t MaxLineLength = 255;
 
+// The error of an Open on a FIFO, a device or a socket: only regular files are read.
+inline constexpr int NotARegularFile = EINVAL;
+
 // A text file opened for reading, one line at a time.
 class DosTextReader {
 public:
@@ -18,7 +22,8 @@ public:
     DosTextReader& operator=(const DosTextReader&) = delete;
     ~DosTextReader() { Close(); }
 
-    // Opens the named file from its first line; false (with Error() set) when it cannot.
+    // Opens the named regular file from its first line; false (with Error() set) when it
+    // cannot. An empty name is never opened, and the open itself never blocks.
     bool Open(const std::string& name);
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
@@ -31,6 +36,11 @@ public:
 
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }
+    // After a failed Open: the file is there but may not or cannot be read (permissions,
+    // a directory), an input/output failure rather than a missing file.
+    bool CannotBeRead() const;
+    // After a failed Open: nothing at all has the name.
+    bool Missing() const;
 
 private:
     // The next byte without taking it, EOF at the end or after a read error.

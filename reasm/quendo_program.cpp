@@ -3,6 +3,7 @@
 #include "common/console.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
+#include "common/run_time_error.h"
 #include "reasm/hex_loader.h"
 #include "reasm/output_files.h"
 
@@ -52,6 +53,7 @@ int RunQuendo(int argc, char** argv) {
     {
         common::DosTextReader hexFile;
         if (!common::OpenForRead(hexFile, names.HexName)) {
+            if (hexFile.CannotBeRead()) throw common::IoFailure{hexFile.Error(), names.HexName};
             common::ConsoleWriteLine("Datei " + names.HexName + " nicht gefunden");
             return ExitNotFound;
         }

@@ -48,6 +48,9 @@ void AssembleActive(IdeApplication& app, std::uint16_t command, const std::strin
     case RunResult::FileFailure:
         ShowFileFailure(outcome);
         break;
+    case RunResult::OutputIsSource:
+        ShowOutputIsSourceError(outcome.FileName);
+        break;
     case RunResult::Cancelled:
         break;
     }

@@ -38,4 +38,8 @@ void ShowWriteError(std::string_view fileName) {
     ShowFileError("Fehler beim Schreiben von Datei %s.", fileName);
 }
 
+void ShowOutputIsSourceError(std::string_view fileName) {
+    ShowFileError("Ausgabedatei %s ist die Quelldatei.", fileName);
+}
+
 } // namespace ide

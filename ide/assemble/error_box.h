@@ -13,5 +13,7 @@ void ShowCentredError(std::initializer_list<std::string_view> lines);
 void ShowReadError(std::string_view fileName);
 void ShowCreateError(std::string_view fileName);
 void ShowWriteError(std::string_view fileName);
+// A run refused because its output file would be its source.
+void ShowOutputIsSourceError(std::string_view fileName);
 
 } // namespace ide

@@ -5,6 +5,7 @@
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/include_stack.h"
+#include "common/same_file.h"
 #include "ide/assemble/directory_entry.h"
 
 #include <cstdint>
@@ -60,8 +61,15 @@ void RewindSource() {
         NoteFailure(FileFailureKind::Read, Host.SourceName);
 }
 
+// A file that is there but cannot be read is a failure of the run, not a missing file.
+bool OpenInclude(common::DosTextReader& reader, const std::string& fileName) {
+    if (common::OpenForRead(reader, fileName)) return true;
+    if (reader.CannotBeRead()) NoteFailure(FileFailureKind::Read, fileName);
+    return false;
+}
+
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, common::OpenForRead);
+    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, OpenInclude);
 }
 
 std::int16_t PopInclude() {
@@ -165,13 +173,17 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
         NoteFailure(FileFailureKind::Read, names.SourceName);
         return Finish(false);
     }
-    if (listing) {
-        if (!chooseListing(names.ListingName)) {
-            CloseSources();
-            return {RunResult::Cancelled, FileFailureKind::Read, {}, {}};
-        }
-        if (!CreateOutput(names.ListingName)) return Finish(false);
+    if (listing && !chooseListing(names.ListingName)) {
+        CloseSources();
+        return {RunResult::Cancelled, FileFailureKind::Read, {}, {}};
     }
+    // Creating an output that is the source would destroy it before pass 2 reads it.
+    const std::string& outputName = listing ? names.ListingName : names.ObjectName;
+    if (common::SameFile(names.SourceName, outputName)) {
+        CloseSources();
+        return {RunResult::OutputIsSource, FileFailureKind::Create, outputName, {}};
+    }
+    if (listing && !CreateOutput(names.ListingName)) return Finish(false);
     InstallHooks();
     bool ok = RunPasses(listing, names.ObjectName);
     if (listing) {

@@ -15,6 +15,7 @@ enum class RunResult {
     SourceError,    // the core's LineNumber, LineColumn and ErrorText tell where and why
     SourceNotFound, // no directory entry has the source's name
     Cancelled,      // the listing's name was not chosen
+    OutputIsSource, // the output file would be the source itself: nothing was written
     FileFailure,    // a file could not be read, created or written
 };
 
@@ -24,14 +25,15 @@ enum class FileFailureKind { Read, Create, Write };
 struct LineMapping {
     std::uint16_t Address = 0;
     std::uint16_t WordCount = 0;
-    std::string FileName; // as the source or include file was opened
+    std::string FileName;  // as the source or include file was opened
     std::int16_t Line = 0; // from 1
 };
 
 struct AssemblyOutcome {
     RunResult Result = RunResult::Success;
     FileFailureKind Failure = FileFailureKind::Read; // with RunResult::FileFailure
-    std::string FileName; // the source (SourceNotFound) or the file that failed
+    std::string FileName; // the source (SourceNotFound), the output (OutputIsSource) or the
+                          // file that failed
     std::vector<LineMapping> Lines; // of an object run's pass 2, in source order
 };
 

@@ -1,5 +1,6 @@
 #include "asmcore/assembler.h"
 #include "asmcore/symbols.h"
+#include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ using asmtest::MainName;
 using asmtest::SourceFiles;
 using asmtest::SplitLines;
 using Lines = std::vector<std::string>;
+using common::operator""_cp437;
 
 TEST(PassDriver, EmptySourceSucceedsInBothPasses) {
     auto outcome = Assemble(Lines{});
@@ -92,6 +94,31 @@ TEST(PassDriver, ErrorColumnStandsWhereScanningStopped) {
         auto outcome = Assemble({c.line});
         EXPECT_FALSE(outcome.pass2) << c.line;
         EXPECT_EQ(outcome.column, c.column) << c.line;
+    }
+}
+
+// Program memory ends at 1FFFH: a word beyond it is an error on its line in pass 1, so no
+// word of the source can wrap to address 0. A label there holds no word and is accepted.
+TEST(PassDriver, WordsBeyondProgramMemoryAreRefused) {
+    const std::string beyond = std::string("Adresse außerhalb des Programmspeichers"_cp437);
+    struct Case {
+        Lines source;
+        std::string error; // empty: success
+        int lineNumber;
+    };
+    const Case cases[] = {
+        {{" ORG 1FFFH", " NOP", "END_OF_MEMORY:"}, "", 0}, {{" ORG 1FFEH", " DATA 1,2"}, "", 0},
+        {{" ORG 1FFFH", " NOP", " NOP"}, beyond, 3},       {{" ORG 1FFFH", " DATA 1,2"}, beyond, 2},
+        {{" ORG 1FFFH", " NOP", " ORG 0", " NOP"}, "", 0},
+    };
+    for (const Case& c : cases) {
+        auto outcome = Assemble(c.source);
+        EXPECT_EQ(outcome.pass1, c.error.empty()) << c.source.back();
+        EXPECT_EQ(outcome.pass2, c.error.empty()) << c.source.back();
+        EXPECT_EQ(outcome.error, c.error) << c.source.back();
+        if (!c.error.empty()) {
+            EXPECT_EQ(outcome.lineNumber, c.lineNumber);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -60,6 +61,8 @@ const TelmurCase Cases[] = {
     {"name_a_b", "names", {{"A.B.PIC"}}, "", "a_b", 0},
     {"name_dir", "names", {{"dir/with.dot/name"}}, "", "dir", 0},
     {"io_failure", "io", {{"io"}}, "", "", 21, "Runtime error 21: io.HEX: Is a directory\r\n"},
+    {"hex_is_source", "clash", {{"prog.HEX"}}, "", "", 1},
+    {"prn_is_source", "clash", {{"x.PRN"}}, "", "", 1},
 };
 
 class TelmurRun : public testing::TestWithParam<TelmurCase> {};
@@ -94,7 +97,51 @@ TEST_P(TelmurRun, PrintsExitsAndWritesAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Telmur, TelmurRun, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<TelmurCase>& testInfo) {
-                             return std::string(testInfo.param.Name) + "_" + std::to_string(testInfo.index);
+                             return std::string(testInfo.param.Name) + "_" +
+                                    std::to_string(testInfo.index);
                          });
+
+// A FIFO without a writer and an endless device are no source files: each INCLUDE of one
+// ends the run at once with the message of a file that is not there.
+TEST(TelmurSpecialFiles, IncludeOfAFifoOrADeviceIsNotRead) {
+    fs::path work = test_support::FreshDirectory("telmur_special");
+    ASSERT_EQ(mkfifo((work / "pipe.inc").c_str(), 0600), 0);
+    for (std::string name : {"pipe.inc", "/dev/zero"}) {
+        test_support::WriteFileBytes(work / "prog.PIC", "  NOP\r\n  INCLUDE " + name + "\r\n");
+        auto result = RunProgram(TELMUR_PATH, {"prog"}, work);
+        EXPECT_EQ(result.Status, 1) << name;
+        EXPECT_NE(result.Stdout.find("line 2 :   INCLUDE " + name + "?\r\nkann Datei \"" + name +
+                                     "\" nicht finden\r\n"),
+                  std::string::npos)
+            << result.Stdout;
+        EXPECT_FALSE(fs::exists(work / "prog.HEX"));
+    }
+    // A FIFO as the main source is not found either.
+    auto result = RunProgram(TELMUR_PATH, {"pipe.inc"}, work);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Stdout.find("Datei pipe.inc nicht gefunden\r\n"), std::string::npos);
+    fs::remove_all(work);
+}
+
+// A source or include file that is there but may not be read is an input/output failure.
+TEST(TelmurUnreadable, PermissionDeniedEndsWithTheRunTimeError) {
+    if (!test_support::UnprivilegedRunner::Available()) GTEST_SKIP() << "root without setpriv";
+    fs::path work = test_support::FreshDirectory("telmur_unreadable");
+    test_support::WriteFileBytes(work / "locked.PIC", "  NOP\r\n");
+    test_support::WriteFileBytes(work / "locked.inc", "  NOP\r\n");
+    test_support::WriteFileBytes(work / "main.PIC", "  INCLUDE locked.inc\r\n");
+    fs::permissions(work / "locked.PIC", fs::perms::none);
+    fs::permissions(work / "locked.inc", fs::perms::none);
+    fs::permissions(work, fs::perms::all);
+    for (const char* name : {"locked", "main"}) {
+        auto result = test_support::UnprivilegedRunner::Run(TELMUR_PATH, {name}, work);
+        std::string file = name == std::string("locked") ? "locked.PIC" : "locked.inc";
+        EXPECT_EQ(result.Status, 13) << name;
+        EXPECT_EQ(result.Stderr, "Runtime error 13: " + file + ": Permission denied\r\n");
+        EXPECT_EQ(result.Stdout.find("nicht gefunden"), std::string::npos) << result.Stdout;
+    }
+    EXPECT_FALSE(fs::exists(work / "main.HEX"));
+    fs::remove_all(work);
+}
 
 } // namespace

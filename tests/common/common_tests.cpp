@@ -2,11 +2,13 @@
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/hex_text.h"
+#include "common/same_file.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace common;
 
@@ -86,4 +88,49 @@ TEST(DosTextReader, EmptyAndMissingNamesAreNotOpened) {
     EXPECT_FALSE(OpenForRead(reader, ""));
     EXPECT_FALSE(OpenForRead(reader, "/nonexistent/dir/file.pic"));
     EXPECT_NE(reader.Error(), 0);
+}
+
+// Only regular files are read; the open of a FIFO without a writer must not wait for one.
+TEST(DosTextReader, OpensRegularFilesOnly) {
+    auto dir = std::filesystem::temp_directory_path() / "common_tests_kinds";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::string name;
+        bool missing;
+        bool cannotBeRead;
+    } cases[] = {
+        {(dir / "fifo").string(), false, false},       {"/dev/zero", false, false},
+        {(dir / "folder").string(), false, true},      {(dir / "none").string(), true, false},
+        {(dir / "none/deeper").string(), true, false}, {"", true, false},
+    };
+    for (const Case& c : cases) {
+        DosTextReader reader;
+        EXPECT_FALSE(OpenForRead(reader, c.name)) << c.name;
+        EXPECT_FALSE(reader.IsOpen()) << c.name;
+        EXPECT_NE(reader.Error(), 0) << c.name;
+        EXPECT_EQ(reader.Missing(), c.missing) << c.name;
+        EXPECT_EQ(reader.CannotBeRead(), c.cannotBeRead) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(SameFile, EqualNamesAndLinksToOneFile) {
+    auto dir = std::filesystem::temp_directory_path() / "common_tests_same";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string a = (dir / "a").string(), b = (dir / "b").string();
+    std::ofstream(a) << "x";
+    std::ofstream(b) << "x";
+    std::filesystem::create_hard_link(a, dir / "hard");
+    std::filesystem::create_symlink(a, dir / "soft");
+    EXPECT_TRUE(SameFile(a, a));
+    EXPECT_TRUE(SameFile("missing", "missing"));
+    EXPECT_TRUE(SameFile(a, (dir / "hard").string()));
+    EXPECT_TRUE(SameFile((dir / "soft").string(), a));
+    EXPECT_TRUE(SameFile(a, (dir / "." / "a").string()));
+    EXPECT_FALSE(SameFile(a, b));
+    EXPECT_FALSE(SameFile(a, (dir / "missing").string()));
+    std::filesystem::remove_all(dir);
 }

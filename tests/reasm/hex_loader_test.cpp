@@ -191,16 +191,17 @@ TEST_F(LoadHexFileTest, RefusesAnEmptyLineBeforeTheEndRecord) {
     EXPECT_EQ(Load(":0100000011\r\n\r\n:00000001FF\r\n"), NoColon);
 }
 
+// A regular file whose first read fails: the process's memory at address 0, never mapped.
 TEST_F(LoadHexFileTest, ReportsAReadFailureToItsCaller) {
-    std::filesystem::create_directory(path_);
+    const std::string unreadable = "/proc/self/mem";
     common::DosTextReader file;
-    ASSERT_TRUE(file.Open(path_.string()));
+    if (!file.Open(unreadable)) GTEST_SKIP() << "no " << unreadable;
     try {
         reasm::LoadHexFile(file, memory);
         ADD_FAILURE() << "no failure reported";
     } catch (const common::IoFailure& failure) {
-        EXPECT_EQ(failure.ErrorNumber, EISDIR);
-        EXPECT_EQ(failure.FileName, path_.string());
+        EXPECT_EQ(failure.ErrorNumber, EIO);
+        EXPECT_EQ(failure.FileName, unreadable);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,6 +168,24 @@ TEST_F(QuendoTest, EndsWithTheRunTimeErrorWhenTheHexFileCannotBeRead) {
     EXPECT_EQ(result.Status, 21); // EISDIR
     EXPECT_EQ(result.Stderr, "Runtime error 21: prog.OBJ: Is a directory\r\n");
     EXPECT_FALSE(fs::exists(dir / "prog.RAX"));
+}
+
+TEST_F(QuendoTest, AHexFileThatMayNotBeReadIsARunTimeErrorNotAMissingFile) {
+    if (!test_support::UnprivilegedRunner::Available()) GTEST_SKIP() << "root without setpriv";
+    WriteFileBytes(dir / "prog.HEX", ":00000001FF\r\n");
+    fs::permissions(dir / "prog.HEX", fs::perms::none);
+    auto result = test_support::UnprivilegedRunner::Run(QUENDO_PATH, {"prog.HEX"}, dir);
+    EXPECT_EQ(result.Status, 13);
+    EXPECT_EQ(result.Stdout, "");
+    EXPECT_EQ(result.Stderr, "Runtime error 13: prog.HEX: Permission denied\r\n");
+    EXPECT_FALSE(fs::exists(dir / "prog.RAX"));
+}
+
+TEST_F(QuendoTest, AFifoIsNotReadAsAHexFile) {
+    ASSERT_EQ(mkfifo((dir / "pipe.HEX").c_str(), 0600), 0);
+    auto result = Quendo({"pipe.HEX"});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Stdout, "Datei pipe.HEX nicht gefunden\r\n");
 }
 
 } // namespace

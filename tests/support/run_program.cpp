@@ -52,6 +52,24 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     return result;
 }
 
+namespace {
+const char* const Setpriv = "/usr/bin/setpriv";
+}
+
+bool UnprivilegedRunner::Available() {
+    return geteuid() != 0 || access(Setpriv, X_OK) == 0;
+}
+
+ProgramResult UnprivilegedRunner::Run(const std::string& program,
+                                      const std::vector<std::string>& args,
+                                      const fs::path& workDir) {
+    if (geteuid() != 0) return RunProgram(program, args, workDir);
+    std::vector<std::string> dropped = {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                        program};
+    dropped.insert(dropped.end(), args.begin(), args.end());
+    return RunProgram(Setpriv, dropped, workDir);
+}
+
 std::string ReadFileBytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

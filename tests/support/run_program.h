@@ -17,6 +17,14 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const std::filesystem::path& workDir, const std::string& stdinText = "");
 
+// The same as a user without root's privileges: as root, through setpriv as nobody (who
+// must be able to reach workDir). False in Available() when that cannot be done here.
+struct UnprivilegedRunner {
+    static bool Available();
+    static ProgramResult Run(const std::string& program, const std::vector<std::string>& args,
+                             const std::filesystem::path& workDir);
+};
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 

@@ -69,7 +69,8 @@ TEST_F(ResultDisplayTest, SuccessShowsItsBoxOnTheSecondStep) {
 }
 
 TEST_F(ResultDisplayTest, AnyOtherStateEndsTheDisplay) {
-    for (std::int16_t state : {std::int16_t{0}, std::int16_t{3}, std::int16_t{-3}, std::int16_t{100}}) {
+    for (std::int16_t state :
+         {std::int16_t{0}, std::int16_t{3}, std::int16_t{-3}, std::int16_t{100}}) {
         app_->ResultState = state;
         ide::ResultDisplayStep(*app_);
         EXPECT_EQ(app_->ResultState, 0) << state;
@@ -123,6 +124,16 @@ TEST_F(AssembleActiveTest, FileFailureShowsAnErrorBoxInsteadOfEndingTheProgram) 
     EXPECT_TRUE(input_.Showed("Fehler beim Erzeugen"));
     EXPECT_TRUE(input_.Showed("PROG.HEX."));
     EXPECT_EQ(app_->ResultState, 0);
+}
+
+TEST_F(AssembleActiveTest, AnOutputThatIsTheSourceIsRefusedInABoxNamingIt) {
+    WriteFileBytes("PROG.HEX", "  NOP\r\n");
+    Answer({kbEnter});
+    ide::AssembleActive(*app_, ide::cmIdeAssemble, "PROG.HEX");
+    EXPECT_TRUE(input_.Showed("Ausgabedatei PROG.HEX"));
+    EXPECT_TRUE(input_.Showed("Quelldatei."));
+    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(ReadFileBytes("PROG.HEX"), "  NOP\r\n");
 }
 
 TEST_F(AssembleActiveTest, PrintOffersTheDerivedListingName) {

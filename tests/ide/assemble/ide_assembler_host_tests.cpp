@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -189,6 +190,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(IncludeErrorCase{"  NOP\r\n  INCLUDE DEFS.INC\r\n",
                                      "kann Datei \"DEFS.INC\" nicht finden", 2},
                     IncludeErrorCase{"  INCLUDE\r\n", "kann Datei \"\" nicht finden", 1}));
+
+// A FIFO without a writer and an endless device are not read: the INCLUDE fails at once.
+TEST_F(HostTest, IncludeOfAFifoOrADeviceIsASourceError) {
+    ASSERT_EQ(mkfifo("pipe.inc", 0600), 0);
+    for (std::string name : {"pipe.inc", "/dev/zero"}) {
+        WriteFileBytes("main.PIC", "  NOP\r\n  INCLUDE " + name + "\r\n");
+        EXPECT_EQ(AssembleSource("main", false, Keep()).Result, RunResult::SourceError);
+        EXPECT_EQ(asmcore::ErrorText, "kann Datei \"" + name + "\" nicht finden");
+        EXPECT_EQ(asmcore::LineNumber, 2);
+    }
+}
+
+// The output would be the source (by name or through a link): nothing is written.
+TEST_F(HostTest, AnOutputThatIsTheSourceIsRefused) {
+    const std::string text = "START:  GOTO START\r\n";
+    WriteFileBytes("prog.HEX", text);
+    auto outcome = AssembleSource("prog.HEX", false, Keep());
+    EXPECT_EQ(outcome.Result, RunResult::OutputIsSource);
+    EXPECT_EQ(outcome.FileName, "prog.HEX");
+    EXPECT_EQ(ReadBytes("prog.HEX"), text);
+
+    WriteFileBytes("prog.PIC", text);
+    fs::create_hard_link("prog.PIC", "alias.lst");
+    outcome = AssembleSource("prog.PIC", true, [](std::string& name) {
+        name = "alias.lst";
+        return true;
+    });
+    EXPECT_EQ(outcome.Result, RunResult::OutputIsSource);
+    EXPECT_EQ(outcome.FileName, "alias.lst");
+    EXPECT_EQ(ReadBytes("prog.PIC"), text);
+}
 
 TEST_F(HostTest, AnEighthNestedIncludeIsRefused) {
     CopyTelmurSources("deep");

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,6 +125,36 @@ TEST_F(ZorbinInTmux, AnErrorBelowTheFirstScreenKeepsItsColumn) {
     ASSERT_TRUE(WaitFor("OK")) << Screen();
     Keys({"Enter"});
     EXPECT_TRUE(WaitFor("22:15")) << Screen();
+}
+
+// A FIFO without a writer and an endless device: F9 ends with the INCLUDE's message at once.
+TEST_F(ZorbinInTmux, F9OnAnIncludeOfAFifoOrADeviceShowsTheMessage) {
+    ASSERT_EQ(mkfifo((dir_ / "pipe.inc").c_str(), 0600), 0);
+    WriteFileBytes(dir_ / "fifo.pic", "        NOP\r\n        INCLUDE pipe.inc\r\n");
+    WriteFileBytes(dir_ / "zero.pic", "        INCLUDE /dev/zero\r\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (auto [file, name] : {std::pair{"fifo.pic", "pipe.inc"}, {"zero.pic", "/dev/zero"}}) {
+        ASSERT_NO_FATAL_FAILURE(Open(file));
+        Keys({"F9"});
+        std::string message = std::string("kann Datei \"") + name + "\"";
+        ASSERT_TRUE(WaitFor(message)) << Screen();
+        Keys({"Enter"});
+        ASSERT_TRUE(WaitForGone(message)) << Screen();
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "fifo.HEX"));
+    EXPECT_FALSE(fs::exists(dir_ / "zero.HEX"));
+}
+
+TEST_F(ZorbinInTmux, F9RefusesAnObjectFileThatIsTheSource) {
+    const std::string text = "START:  GOTO START\r\n";
+    WriteFileBytes(dir_ / "prog.HEX", text);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("prog.HEX"));
+    Keys({"F9"});
+    ASSERT_TRUE(WaitFor("Ausgabedatei")) << Screen();
+    EXPECT_TRUE(WaitFor("prog.HEX ist die")) << Screen();
+    EXPECT_EQ(Screen().find("Success !!"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir_ / "prog.HEX"), text);
 }
 
 TEST_F(ZorbinInTmux, AltPWritesTheListingUnderTheOfferedName) {
