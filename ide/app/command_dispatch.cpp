@@ -2,17 +2,17 @@
 
 #include "ide/app/about_box.h"
 #include "ide/app/ide_application.h"
-#include "ide/app/ide_commands.h"
 #include "ide/app/key_help.h"
 #include "ide/assemble/assemble_active.h"
 #include "ide/assemble/programmer.h"
 #include "ide/calc/calculator_dialog.h"
 #include "ide/editor/active_source.h"
 #include "ide/editor/file_commands.h"
-#include "ide/editor/run_dialog.h"
 #include "ide/options/dos_shell.h"
 #include "ide/options/edit_options.h"
 #include "ide/options/screen_modes.h"
+#include "ide/shared/ide_commands.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/dialog.h"
 
@@ -52,7 +52,7 @@ bool DispatchCommand(IdeApplication& app, std::uint16_t command) {
         OpenCalculator(app);
         break;
     case cmIdeClipboard:
-        ShowClipboard(app);
+        ShowClipboard(app.ClipboardWindow);
         break;
     case cmIdeAssemble:
         AssembleActive(app, cmIdeAssemble, ActiveSourceName(app));

@@ -1,11 +1,11 @@
 #include "ide/app/ide_application.h"
 
 #include "ide/app/command_dispatch.h"
-#include "ide/app/ide_commands.h"
 #include "ide/app/ide_menus.h"
 #include "ide/assemble/result_display.h"
 #include "ide/editor/editor_message.h"
 #include "ide/editor/editor_window.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "platform/editor/editor_shared.h"
@@ -16,13 +16,8 @@ namespace ide {
 
 using namespace platform;
 
-IdeSettings& Settings() {
-    static IdeSettings settings;
-    return settings;
-}
-
 IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
-    : Application(screen, input) {
+    : IdeShell(screen, input) {
     LoadIdeSettings(Settings());
     InitViews();
     DisableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace,

@@ -1,7 +1,7 @@
 #include "ide/app/ide_menus.h"
 
 #include "common/cp437.h"
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/commands.h"
 
 namespace ide {

@@ -1,10 +1,10 @@
 #include "ide/assemble/assemble_active.h"
 
 #include "asmcore/assembler.h"
-#include "ide/app/ide_commands.h"
-#include "ide/assemble/error_box.h"
 #include "ide/assemble/ide_assembler_host.h"
 #include "ide/assemble/listing_dialog.h"
+#include "ide/shared/error_box.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
 
 namespace ide {
@@ -27,7 +27,7 @@ void ShowFileFailure(const AssemblyOutcome& outcome) {
 
 } // namespace
 
-void AssembleActive(IdeApplication& app, std::uint16_t command, const std::string& sourceName) {
+void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sourceName) {
     if (sourceName.empty()) return;
     AssemblyOutcome outcome =
         AssembleSource(sourceName, command == cmIdePrintList,

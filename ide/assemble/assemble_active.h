@@ -1,7 +1,7 @@
 // F9 and Alt-P: assembling the active source into its HEX file or its listing.
 #pragma once
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +11,6 @@ namespace ide {
 // command is cmIdeAssemble (object file) or cmIdePrintList (listing file chosen in a file
 // dialog). An empty name does nothing. Sets the application's result display; a run without
 // error enables cmIdeRunProgrammer. Input/output failures end the run with an error box.
-void AssembleActive(IdeApplication& app, std::uint16_t command, const std::string& sourceName);
+void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sourceName);
 
 } // namespace ide

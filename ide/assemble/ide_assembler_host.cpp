@@ -6,7 +6,7 @@
 #include "common/file_name.h"
 #include "common/include_stack.h"
 #include "common/same_file.h"
-#include "ide/assemble/directory_entry.h"
+#include "ide/shared/directory_entry.h"
 
 #include <cstdint>
 

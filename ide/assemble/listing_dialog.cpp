@@ -1,6 +1,6 @@
 #include "ide/assemble/listing_dialog.h"
 
-#include "ide/editor/run_dialog.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/filedialogs/file_dialog.h"
 
@@ -14,7 +14,7 @@ constexpr std::uint16_t ListingHistory = 100;
 
 } // namespace
 
-bool ChooseListingName(IdeApplication& app, std::string& listingName) {
+bool ChooseListingName(IdeShell& app, std::string& listingName) {
     auto dialog = std::make_unique<platform::FileDialog>(
         "*.PRN", "Print assemble-list", "~N~ame", platform::FileDialogButton::Open, ListingHistory);
     platform::DataRecord record{listingName};

@@ -1,12 +1,12 @@
 #include "ide/assemble/programmer.h"
 
-#include "ide/assemble/directory_entry.h"
-#include "ide/assemble/error_box.h"
-#include "ide/assemble/run_child.h"
+#include "ide/shared/directory_entry.h"
+#include "ide/shared/error_box.h"
+#include "ide/shared/run_child.h"
 
 namespace ide {
 
-void RunProgrammer(IdeApplication& app, const std::string& sourceName) {
+void RunProgrammer(IdeShell& app, const std::string& sourceName) {
     if (sourceName.empty()) return;
     const IdeSettings& settings = Settings();
     const std::string& mainSource = settings.MainSource.Text();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/file_name.h"
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <string>
 #include <string_view>
@@ -19,6 +19,6 @@ std::vector<std::string> ExpandProgrammerParams(std::string_view templ,
 
 // Runs the configured programmer on the source (or on MainSource when that is set) and
 // sets the result display from its exit code. An empty name does nothing.
-void RunProgrammer(IdeApplication& app, const std::string& sourceName);
+void RunProgrammer(IdeShell& app, const std::string& sourceName);
 
 } // namespace ide

@@ -1,7 +1,7 @@
 #include "ide/assemble/result_display.h"
 
 #include "asmcore/assembler.h"
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"
 
@@ -24,7 +24,7 @@ void ShowCentred(std::string_view text, std::uint16_t kind) {
 
 } // namespace
 
-void ResultDisplayStep(IdeApplication& app) {
+void ResultDisplayStep(IdeShell& app) {
     switch (app.ResultState) {
     case 1:
         app.ResultState = 2;

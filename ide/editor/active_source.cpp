@@ -1,12 +1,12 @@
 #include "ide/editor/active_source.h"
 
-#include "ide/assemble/error_box.h"
 #include "ide/editor/editor_window.h"
+#include "ide/shared/error_box.h"
 #include "platform/editor/editor_shared.h"
 
 namespace ide {
 
-std::string ActiveSourceName(IdeApplication& app) {
+std::string ActiveSourceName(IdeShell& app) {
     auto* window = dynamic_cast<EditorWindow*>(app.GetDesktop()->Current());
     if (window == nullptr) return "";
     platform::FileEditor* editor = window->Editor();

@@ -1,11 +1,11 @@
 #include "ide/editor/editor_message.h"
 
 #include "common/cp437.h"
-#include "ide/app/ide_application.h"
-#include "ide/assemble/error_box.h"
 #include "ide/editor/file_dialogs.h"
-#include "ide/editor/run_dialog.h"
 #include "ide/editor/search_dialogs.h"
+#include "ide/shared/error_box.h"
+#include "ide/shared/ide_shell.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/editor/editor_shared.h"
@@ -34,8 +34,7 @@ std::uint16_t Question(std::string_view text) {
 }
 
 template <typename Data>
-std::uint16_t RunSearchDialog(IdeApplication& app, std::unique_ptr<platform::Dialog> dialog,
-                              Data& data) {
+std::uint16_t RunSearchDialog(IdeShell& app, std::unique_ptr<platform::Dialog> dialog, Data& data) {
     DataRecord record = ToRecord(data);
     std::uint16_t result = RunDialog(app, std::move(dialog), &record);
     if (result != cmCancel) FromRecord(record, data);
@@ -52,7 +51,7 @@ Rect ReplacePromptBounds(const View& desktop, Point cursor) {
     return bounds;
 }
 
-std::uint16_t EditorMessage(IdeApplication& app, std::uint16_t code, void* info) {
+std::uint16_t EditorMessage(IdeShell& app, std::uint16_t code, void* info) {
     switch (code) {
     case edOutOfMemory:
         return ErrorBox("Zu wenig Speicherplatz für diese Operation."_cp437);

@@ -1,6 +1,6 @@
 #include "ide/editor/editor_window.h"
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 namespace ide {
 
@@ -12,7 +12,7 @@ EditorWindow::EditorWindow(const Rect& bounds, const std::string& fileName)
           return std::make_unique<IdeEditor>(interior, hScrollBar, vScrollBar, indicator, fileName);
       }) {}
 
-EditorWindow* NewEditorWindow(IdeApplication& app, const std::string& fileName, bool visible) {
+EditorWindow* NewEditorWindow(IdeShell& app, const std::string& fileName, bool visible) {
     Desktop* desktop = app.GetDesktop();
     auto window = app.ValidView(std::make_unique<EditorWindow>(desktop->Extent(), fileName));
     if (!window) return nullptr;

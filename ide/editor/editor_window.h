@@ -9,7 +9,7 @@
 
 namespace ide {
 
-class IdeApplication;
+class IdeShell;
 
 class EditorWindow : public platform::EditWindow {
 public:
@@ -22,6 +22,6 @@ public:
 // A window over the whole desktop for the file (empty: untitled), inserted into the desktop
 // (hidden unless visible, otherwise focused); nullptr when it could not get its text, which
 // the editor has reported.
-EditorWindow* NewEditorWindow(IdeApplication& app, const std::string& fileName, bool visible);
+EditorWindow* NewEditorWindow(IdeShell& app, const std::string& fileName, bool visible);
 
 } // namespace ide

@@ -1,10 +1,10 @@
 #include "ide/editor/file_commands.h"
 
-#include "ide/app/ide_application.h"
-#include "ide/app/ide_commands.h"
 #include "ide/editor/editor_window.h"
 #include "ide/editor/file_dialogs.h"
-#include "ide/editor/run_dialog.h"
+#include "ide/shared/ide_commands.h"
+#include "ide/shared/ide_shell.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "platform/filedialogs/change_dir_dialog.h"
@@ -20,7 +20,7 @@ constexpr std::uint16_t ChangeDirHistory = 0;
 
 } // namespace
 
-void OpenSourceFile(IdeApplication& app) {
+void OpenSourceFile(IdeShell& app) {
     const std::string pattern = SourcePattern();
     std::string name = pattern;
     DisableCommand(cmIdeRunProgrammer);
@@ -31,20 +31,20 @@ void OpenSourceFile(IdeApplication& app) {
     EnableCommand(cmIdeAssemble);
 }
 
-void NewSourceWindow(IdeApplication& app) {
+void NewSourceWindow(IdeShell& app) {
     NewEditorWindow(app, "", true);
     DisableCommand(cmIdeRunProgrammer);
     EnableCommand(cmIdeAssemble);
 }
 
-void ChangeDirectory(IdeApplication& app) {
+void ChangeDirectory(IdeShell& app) {
     RunDialog(app, std::make_unique<ChangeDirDialog>(ChangeDirHistory), nullptr);
 }
 
-void ShowClipboard(IdeApplication& app) {
-    if (app.ClipboardWindow == nullptr) return;
-    app.ClipboardWindow->Select();
-    app.ClipboardWindow->Show();
+void ShowClipboard(EditorWindow* clipboard) {
+    if (clipboard == nullptr) return;
+    clipboard->Select();
+    clipboard->Show();
 }
 
 } // namespace ide

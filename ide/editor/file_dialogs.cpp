@@ -1,7 +1,7 @@
 #include "ide/editor/file_dialogs.h"
 
-#include "ide/app/ide_application.h"
-#include "ide/editor/run_dialog.h"
+#include "ide/shared/ide_shell.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 
 namespace ide {
@@ -10,9 +10,9 @@ std::string SourcePattern() {
     return "*" + Settings().SourceExtension.Text();
 }
 
-std::uint16_t RunFileDialog(IdeApplication& app, const std::string& wildcard,
-                            const std::string& title, platform::FileDialogButton button,
-                            std::uint16_t history, std::string& name) {
+std::uint16_t RunFileDialog(IdeShell& app, const std::string& wildcard, const std::string& title,
+                            platform::FileDialogButton button, std::uint16_t history,
+                            std::string& name) {
     platform::DataRecord record{name};
     std::uint16_t result = RunDialog(
         app, std::make_unique<platform::FileDialog>(wildcard, title, "~N~ame", button, history),
@@ -21,7 +21,7 @@ std::uint16_t RunFileDialog(IdeApplication& app, const std::string& wildcard,
     return result;
 }
 
-std::uint16_t RunSaveAsDialog(IdeApplication& app, std::string& name) {
+std::uint16_t RunSaveAsDialog(IdeShell& app, std::string& name) {
     return RunFileDialog(app, SourcePattern(), "Datei speichern als",
                          platform::FileDialogButton::OK, 101, name);
 }

@@ -1,6 +1,6 @@
 #include "ide/editor/ide_editor.h"
 
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/editor/editor_commands.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ide/options/dos_shell.h"
 
-#include "ide/assemble/run_child.h"
+#include "ide/shared/run_child.h"
 
 #include <cstdlib>
 
@@ -20,7 +20,7 @@ std::string CommandInterpreterName() {
     return name.empty() ? Environment("SHELL") : name;
 }
 
-void RunShell(IdeApplication& app) {
+void RunShell(IdeShell& app) {
     std::string shell = CommandInterpreterName();
     if (shell.empty()) return;
     RunChild(app, shell, {}, "Type EXIT to return to ZORBIN...");

@@ -1,7 +1,7 @@
 // The DOS shell: the command interpreter as a child program.
 #pragma once
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <string>
 
@@ -11,6 +11,6 @@ namespace ide {
 std::string CommandInterpreterName();
 
 // Runs the command interpreter without arguments; with none, nothing starts.
-void RunShell(IdeApplication& app);
+void RunShell(IdeShell& app);
 
 } // namespace ide

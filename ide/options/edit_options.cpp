@@ -1,8 +1,8 @@
 #include "ide/options/edit_options.h"
 
-#include "ide/assemble/error_box.h"
 #include "ide/config/config_store.h"
-#include "ide/editor/run_dialog.h"
+#include "ide/shared/error_box.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog.h"
@@ -64,7 +64,7 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog() {
     return dialog;
 }
 
-void EditOptions(IdeApplication& app) {
+void EditOptions(IdeShell& app) {
     platform::DataRecord record = ToRecord(Settings());
     if (RunDialog(app, BuildOptionsDialog(), &record) != platform::cmOK) return;
     if (!StoreIdeSettings(Settings(), FromRecord(record)))

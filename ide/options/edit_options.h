@@ -1,7 +1,7 @@
 // The options dialog: the five text settings, stored when confirmed.
 #pragma once
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <memory>
 
@@ -17,6 +17,6 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog();
 
 // Runs the dialog on the current settings; on OK writes the changed keys and re-reads the
 // special screen mode numbers; a change that could not be stored is reported naming the file.
-void EditOptions(IdeApplication& app);
+void EditOptions(IdeShell& app);
 
 } // namespace ide

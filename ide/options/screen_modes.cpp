@@ -1,6 +1,6 @@
 #include "ide/options/screen_modes.h"
 
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 
 namespace ide {
 
@@ -13,7 +13,7 @@ constexpr int TextMouseDelta = 8;
 
 } // namespace
 
-void SetScreenModeCommand(IdeApplication& app, std::uint16_t command) {
+void SetScreenModeCommand(IdeShell& app, std::uint16_t command) {
     bool monochrome = app.IsMonochrome();
     if (command != cmIdeVideo80x25 && monochrome) return;
     const IdeSettings& settings = Settings();

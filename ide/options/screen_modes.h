@@ -1,7 +1,7 @@
 // F7, Alt-F7 and Shift-F7: the three screen modes.
 #pragma once
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <cstdint>
 
@@ -9,6 +9,6 @@ namespace ide {
 
 // command is cmIdeVideo80x25, cmIdeVideoHigh or cmIdeVideoSpecial. On a monochrome screen
 // only the first acts (mode 7).
-void SetScreenModeCommand(IdeApplication& app, std::uint16_t command);
+void SetScreenModeCommand(IdeShell& app, std::uint16_t command);
 
 } // namespace ide

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/geometry.h"
-#include "platform/screen/screen_buffer.h"
+#include "platform/core/screen_buffer.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Colours: one application palette (colour, black-and-white or monochrome), looked up by role.
 #pragma once
 
-#include "platform/screen/screen_buffer.h"
+#include "platform/core/screen_buffer.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/group.h"
-#include "platform/screen/backend.h"
+#include "platform/core/backend.h"
 
 #include <cstdint>
 #include <deque>

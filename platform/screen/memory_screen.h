@@ -1,7 +1,7 @@
 // A screen in memory for tests: text and attributes readable apart.
 #pragma once
 
-#include "platform/screen/backend.h"
+#include "platform/core/backend.h"
 
 #include <string>
 #include <vector>

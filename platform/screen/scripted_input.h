@@ -1,7 +1,7 @@
 // An input source for tests: plays a script of events, then a fallback event.
 #pragma once
 
-#include "platform/screen/backend.h"
+#include "platform/core/backend.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
 // Screen attributes mapped onto what the terminal can show.
 #pragma once
 
-#include "platform/screen/screen_buffer.h"
+#include "platform/core/screen_buffer.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ncurses_screen.h"
-#include "platform/screen/backend.h"
+#include "platform/core/backend.h"
 
 #include <memory>
 

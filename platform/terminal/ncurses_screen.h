@@ -2,7 +2,7 @@
 // terminal session: its modes, the mouse reporting, and handing it to a child program.
 #pragma once
 
-#include "platform/screen/backend.h"
+#include "platform/core/backend.h"
 
 #include <memory>
 

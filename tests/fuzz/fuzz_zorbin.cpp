@@ -3,7 +3,7 @@
 // process is confined so that it writes only in its temporary directory and starts no program.
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/config/ide_settings.h"
 #include "ide/editor/editor_window.h"
 #include "platform/core/commands.h"

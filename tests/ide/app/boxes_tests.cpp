@@ -1,5 +1,5 @@
 // The "Editor-Kommandos" box and the about box.
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "tests/ide/app/shell_fixture.h"
 
 namespace {

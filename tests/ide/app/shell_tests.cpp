@@ -1,5 +1,5 @@
 // The shell: start-up, menus and status line, enabling of F9 and Alt-F8, dispatch, idle.
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/calc/calculator_dialog.h"
 #include "platform/core/command_set.h"
 #include "platform/editor/editor_shared.h"

@@ -1,9 +1,9 @@
 // Assembling, the result display, the programmer and child runs on an IdeApplication.
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/assemble/assemble_active.h"
 #include "ide/assemble/programmer.h"
 #include "ide/assemble/result_display.h"
-#include "ide/assemble/run_child.h"
+#include "ide/shared/run_child.h"
 #include "platform/core/command_set.h"
 #include "tests/ide/assemble/ide_fixture.h"
 

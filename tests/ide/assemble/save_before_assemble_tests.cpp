@@ -1,7 +1,7 @@
 // F9, Alt-P and Alt-F8 save the window first; a save that fails or is declined stops them.
 #include "ide/app/command_dispatch.h"
-#include "ide/app/ide_commands.h"
 #include "ide/editor/editor_window.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "tests/ide/assemble/ide_fixture.h"

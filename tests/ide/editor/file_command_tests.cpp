@@ -1,5 +1,5 @@
 // Open, new, save, change directory and the clipboard window, through the IDE's commands.
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "tests/ide/app/shell_fixture.h"
 
 namespace {

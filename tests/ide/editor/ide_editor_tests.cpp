@@ -1,7 +1,7 @@
 // The IDE's editor view: padding and trimming, the scrolling margin, page moves, new-line,
 // and the error broadcast with its highlight.
-#include "ide/app/ide_commands.h"
 #include "ide/editor/editor_window.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/editor/ide_editor.h"
 #include "platform/editor/editor_commands.h"
 

@@ -1,5 +1,5 @@
 // The options dialog and what confirming it stores; screen modes; the DOS shell.
-#include "ide/app/ide_commands.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/options/dos_shell.h"
 #include "ide/options/edit_options.h"
 #include "ide/options/screen_modes.h"

@@ -1,4 +1,4 @@
-#include "ide/assemble/directory_entry.h"
+#include "ide/shared/directory_entry.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // A child program run with the terminal handed over to it.
 #pragma once
 
-#include "ide/app/ide_application.h"
+#include "ide/shared/ide_shell.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ inline constexpr std::uint16_t ChildNotStarted = 0xFFFF;
 // shell, no search path) with the arguments and takes the screen back, fully redrawn.
 // Returns the exit code: status in the low byte, 1 in the high byte for an end by a signal.
 // A program that exists but cannot be started is reported in an error box.
-std::uint16_t RunChild(IdeApplication& app, const std::string& program,
+std::uint16_t RunChild(IdeShell& app, const std::string& program,
                        const std::vector<std::string>& arguments, std::string_view textFirst);
 
 } // namespace ide

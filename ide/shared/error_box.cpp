@@ -1,4 +1,4 @@
-#include "ide/assemble/error_box.h"
+#include "ide/shared/error_box.h"
 
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"

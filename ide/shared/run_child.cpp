@@ -1,8 +1,8 @@
-#include "ide/assemble/run_child.h"
+#include "ide/shared/run_child.h"
 
 #include "common/cp437.h"
-#include "ide/assemble/directory_entry.h"
-#include "ide/assemble/error_box.h"
+#include "ide/shared/directory_entry.h"
+#include "ide/shared/error_box.h"
 #include "platform/process/child_program.h"
 
 #include <cstdio>
@@ -19,7 +19,7 @@ void WriteToTerminal(std::string_view text) {
 
 } // namespace
 
-std::uint16_t RunChild(IdeApplication& app, const std::string& program,
+std::uint16_t RunChild(IdeShell& app, const std::string& program,
                        const std::vector<std::string>& arguments, std::string_view textFirst) {
     app.Suspend();
     if (!textFirst.empty()) WriteToTerminal(textFirst);

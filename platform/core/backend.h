@@ -3,7 +3,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
-#include "screen_buffer.h"
+#include "platform/core/screen_buffer.h"
 
 namespace platform {
 

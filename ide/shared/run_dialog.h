@@ -9,12 +9,12 @@
 
 namespace ide {
 
-class IdeApplication;
+class IdeShell;
 
 // Validates the dialog, fills it from data (if given), runs it, copies its values back
 // unless it was cancelled, and destroys it. Returns the closing command; cmCancel when the
 // dialog could not be built.
-std::uint16_t RunDialog(IdeApplication& app, std::unique_ptr<platform::View> dialog,
+std::uint16_t RunDialog(IdeShell& app, std::unique_ptr<platform::View> dialog,
                         platform::DataRecord* data);
 
 } // namespace ide
