@@ -1,5 +1,6 @@
 # Assembles every example with telmur and reassembles each HEX file with quendo,
-# in a copy under WORKDIR so that the source tree stays untouched.
+# in a copy under WORKDIR so that the source tree stays untouched; then names the
+# programs in BINDIR and the line that starts the IDE on an example.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 file(GLOB sources ${EXAMPLES}/*.pic ${EXAMPLES}/*.inc)
@@ -19,4 +20,15 @@ foreach(program ${programs})
         message(FATAL_ERROR "quendo ${hex} ended with status ${status}")
     endif()
 endforeach()
-message(STATUS "Outputs are in ${WORKDIR}")
+
+file(RELATIVE_PATH demo ${SOURCE_DIR} ${WORKDIR})
+file(RELATIVE_PATH bin_from_demo ${WORKDIR} ${BINDIR})
+file(RELATIVE_PATH bin ${SOURCE_DIR} ${BINDIR})
+list(JOIN PROGRAMS ", " names)
+message("")
+message("The examples, assembled and reassembled, are in ${demo}/.")
+message("The programs (${names}) are in ${bin}/.")
+message("Start the IDE on an example:")
+message("")
+message("    cd ${demo} && ${bin_from_demo}/zorbin blink.pic")
+message("")
