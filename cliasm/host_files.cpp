@@ -3,8 +3,10 @@
 #include "asmcore/assembler.h"
 #include "asmcore/include_files.h"
 #include "common/dos_text_file.h"
+#include "common/file_name.h"
 #include "common/include_stack.h"
 #include "common/run_time_error.h"
+#include "common/version.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -15,6 +17,7 @@ namespace {
 
 common::IncludeStack Sources;
 std::string MainSourceName;
+asmcore::IncludeFolders IncludeFolders;
 common::DosFileWriter ObjectFile;
 common::DosFileWriter ListingFile;
 
@@ -62,7 +65,7 @@ bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenSource);
+    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenSource, IncludeFolders);
 }
 
 std::int16_t PopInclude() {
@@ -79,6 +82,8 @@ void WriteObject(const std::string& text) {
 
 bool OpenMainSource(const std::string& sourceName) {
     MainSourceName = sourceName;
+    IncludeFolders = {common::SplitFileName(sourceName, "").Directory,
+                      std::string(common::SharedDataDirectory)};
     return OpenSource(Sources.IncludeFiles[0], sourceName);
 }
 

@@ -7,6 +7,7 @@
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/same_file.h"
+#include "common/version.h"
 
 #include <algorithm>
 #include <string>
@@ -31,6 +32,32 @@ void PrintFarewell() {
         "Das war TELMUR, der Cross-Assembler für den PIC 16C71 von Microchip."_cp437);
     common::ConsoleWriteLine(
         "Zu diesem Programm gehört eine integrierte Entwicklungsumgebung ZORBIN."_cp437);
+}
+
+void PrintHelp() {
+    common::ConsoleWriteLine(Title);
+    common::ConsoleWriteLine("usage:  telmur [Quelldatei]");
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(
+        "Übersetzt die Quelldatei (ohne Endung: NAME.PIC) in die Objektdatei NAME.HEX"_cp437);
+    common::ConsoleWriteLine(
+        "(Intel-HEX) und das Listing NAME.PRN mit Symbol-Liste, beide neben der Quelle.");
+    common::ConsoleWriteLine("Ohne Quelldatei fragt telmur nach ihrem Namen.");
+    common::ConsoleWriteLine(
+        "INCLUDE-Dateien werden im aktuellen Verzeichnis gesucht, dann neben der");
+    common::ConsoleWriteLine("Quelldatei, dann in " + std::string(common::SharedDataDirectory));
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(
+        "Exit-Status: 0 keine Fehler, 1 Fehler in der Quelle oder Datei nicht gefunden,");
+    common::ConsoleWriteLine("100 leerer Dateiname, sonst die Nummer eines Ein-/Ausgabefehlers.");
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine("  --help     zeigt diesen Text");
+    common::ConsoleWriteLine("  --version  zeigt die Version");
+}
+
+void PrintVersion() {
+    common::ConsoleWriteLine("telmur " + std::string(common::ToolSetVersion));
+    common::ConsoleWriteLine(Title);
 }
 
 // The failing line with a "?" before the column where scanning stopped.
@@ -78,6 +105,15 @@ bool RunPass2(const std::string& objectName, const std::string& listingName) {
 } // namespace
 
 int RunTelmur(int argc, char** argv) {
+    // Only these two exact words; any other parameter is a file name, "--x" as well.
+    if (argc > 1 && std::string_view(argv[1]) == "--help") {
+        PrintHelp();
+        return ExitSuccess;
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--version") {
+        PrintVersion();
+        return ExitSuccess;
+    }
     asmcore::InitCore();
     common::ConsoleWriteLine();
     common::ConsoleWriteLine(Title);

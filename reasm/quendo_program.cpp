@@ -4,14 +4,41 @@
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/run_time_error.h"
+#include "common/version.h"
 #include "reasm/hex_loader.h"
 #include "reasm/output_files.h"
 
 #include <string>
+#include <string_view>
 
 namespace reasm {
 
 namespace {
+
+constexpr std::string_view Title = "PIC-16C71 Reassembler";
+
+void PrintHelp() {
+    common::ConsoleWriteLine(Title);
+    common::ConsoleWriteLine("usage:  quendo [Hexdatei]");
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(
+        "Liest die Intel-HEX-Datei (ohne Endung: NAME.OBJ) und schreibt daneben den");
+    common::ConsoleWriteLine(
+        "Quelltext NAME.RAX, eine Zeile je Befehl, und das Speicherabbild NAME.RBX.");
+    common::ConsoleWriteLine("Ohne Hexdatei fragt quendo nach ihrem Namen.");
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine(
+        "Exit-Status: 0 fertig, 1 Datei nicht gefunden, 99 Fehler im HEX-Text,");
+    common::ConsoleWriteLine("sonst die Nummer eines Ein-/Ausgabefehlers.");
+    common::ConsoleWriteLine();
+    common::ConsoleWriteLine("  --help     zeigt diesen Text");
+    common::ConsoleWriteLine("  --version  zeigt die Version");
+}
+
+void PrintVersion() {
+    common::ConsoleWriteLine("quendo " + std::string(common::ToolSetVersion));
+    common::ConsoleWriteLine(Title);
+}
 
 struct FileNames {
     std::string HexName;
@@ -35,6 +62,15 @@ void ReportHexError(const HexError& error) {
 } // namespace
 
 int RunQuendo(int argc, char** argv) {
+    // Only these two exact words; any other parameter is a file name, "--x" as well.
+    if (argc > 1 && std::string_view(argv[1]) == "--help") {
+        PrintHelp();
+        return ExitSuccess;
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "--version") {
+        PrintVersion();
+        return ExitSuccess;
+    }
     std::string name;
     if (argc > 1) {
         name = argv[1];
@@ -42,7 +78,7 @@ int RunQuendo(int argc, char** argv) {
         common::ConsoleWrite("Name PIC-HEX-Datei : ");
         name = common::ConsoleReadLine();
         if (name.empty()) {
-            common::ConsoleWriteLine("PIC-16C71 Reassembler");
+            common::ConsoleWriteLine(Title);
             common::ConsoleWriteLine("usage:  QUENDO Hexdatei");
             return ExitSuccess;
         }

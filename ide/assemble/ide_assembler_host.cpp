@@ -6,6 +6,7 @@
 #include "common/file_name.h"
 #include "common/include_stack.h"
 #include "common/same_file.h"
+#include "common/version.h"
 #include "ide/shared/directory_entry.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ constexpr std::string_view NoErrors = "PIC-16C71 Assembler:  keine Fehler gefund
 struct HostState {
     common::IncludeStack Sources;
     std::string SourceName;
+    asmcore::IncludeFolders IncludeFolders;
     common::DosFileWriter Output; // the object file or the listing file of the run
     bool Failed = false;
     FileFailureKind Failure = FileFailureKind::Read;
@@ -69,7 +71,7 @@ bool OpenInclude(common::DosTextReader& reader, const std::string& fileName) {
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, OpenInclude);
+    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, OpenInclude, Host.IncludeFolders);
 }
 
 std::int16_t PopInclude() {
@@ -105,6 +107,8 @@ void PlaceLineWords(std::uint16_t address, std::uint16_t wordCount) {
 void StartRun(const std::string& sourceName) {
     CloseSources();
     Host.SourceName = sourceName;
+    Host.IncludeFolders = {common::SplitFileName(sourceName, "").Directory,
+                           std::string(common::SharedDataDirectory)};
     Host.Failed = false;
     Host.FailedFile.clear();
     Host.Lines.clear();

@@ -1,5 +1,6 @@
 // telmur as a whole: standard output, exit status and every file it leaves,
 // compared byte for byte with the expected files under fixtures/.
+#include "common/version.h"
 #include "tests/support/run_program.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ const TelmurCase Cases[] = {
     {"io_failure", "io", {{"io"}}, "", "", 21, "Runtime error 21: io.HEX: Is a directory\r\n"},
     {"hex_is_source", "clash", {{"prog.HEX"}}, "", "", 1},
     {"prn_is_source", "clash", {{"x.PRN"}}, "", "", 1},
+    {"lookup", "lookup", {{"src/prog"}}, "", "lookup", 0},
+    {"lookup_cwd", "lookup_cwd", {{"src/prog"}}, "", "lookup_cwd", 0},
 };
 
 class TelmurRun : public testing::TestWithParam<TelmurCase> {};
@@ -141,6 +144,31 @@ TEST(TelmurUnreadable, PermissionDeniedEndsWithTheRunTimeError) {
         EXPECT_EQ(result.Stdout.find("nicht gefunden"), std::string::npos) << result.Stdout;
     }
     EXPECT_FALSE(fs::exists(work / "main.HEX"));
+    fs::remove_all(work);
+}
+
+// Exactly "--help" and "--version" are options; any other first parameter is a file name.
+TEST(TelmurOptions, HelpAndVersionAndOtherDashedNames) {
+    struct Case {
+        const char* Arg;
+        int Status;
+        std::string FirstLine;
+        std::string AlsoPrinted;
+    } cases[] = {
+        {"--help", 0, "PIC-16C71 Assembler V1.02", "\r\nusage:  telmur [Quelldatei]\r\n"},
+        {"--version", 0, "telmur " + std::string(common::ToolSetVersion),
+         "\r\nPIC-16C71 Assembler V1.02\r\n"},
+        {"--helpx", 1, "", "\r\nDatei --helpx.PIC nicht gefunden\r\n"},
+    };
+    fs::path work = test_support::FreshDirectory("telmur_options");
+    for (const Case& c : cases) {
+        auto result = RunProgram(TELMUR_PATH, {c.Arg}, work);
+        EXPECT_EQ(result.Status, c.Status) << c.Arg;
+        EXPECT_EQ(result.Stdout.substr(0, result.Stdout.find("\r\n")), c.FirstLine) << c.Arg;
+        EXPECT_NE(result.Stdout.find(c.AlsoPrinted), std::string::npos) << result.Stdout;
+        EXPECT_EQ(result.Stderr, "");
+    }
+    EXPECT_TRUE(fs::is_empty(work));
     fs::remove_all(work);
 }
 

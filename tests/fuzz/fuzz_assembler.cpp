@@ -50,7 +50,7 @@ bool OpenServed(common::DosTextReader& reader, const std::string& fileName) {
 }
 
 void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenServed);
+    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenServed, {});
 }
 
 std::int16_t PopInclude() {

@@ -1,3 +1,4 @@
+#include "common/version.h"
 #include "tests/support/run_program.h"
 
 #include <filesystem>
@@ -186,6 +187,28 @@ TEST_F(QuendoTest, AFifoIsNotReadAsAHexFile) {
     auto result = Quendo({"pipe.HEX"});
     EXPECT_EQ(result.Status, 1);
     EXPECT_EQ(result.Stdout, "Datei pipe.HEX nicht gefunden\r\n");
+}
+
+// Exactly "--help" and "--version" are options; any other first parameter is a file name.
+TEST_F(QuendoTest, HelpAndVersionAndOtherDashedNames) {
+    struct Case {
+        const char* Arg;
+        int Status;
+        std::string FirstLine;
+        std::string AlsoPrinted;
+    } cases[] = {
+        {"--help", 0, "PIC-16C71 Reassembler", "\r\nusage:  quendo [Hexdatei]\r\n"},
+        {"--version", 0, "quendo " + std::string(common::ToolSetVersion),
+         "\r\nPIC-16C71 Reassembler\r\n"},
+        {"--version2", 1, "Datei --version2.OBJ nicht gefunden", ""},
+    };
+    for (const Case& c : cases) {
+        auto result = Quendo({c.Arg});
+        EXPECT_EQ(result.Status, c.Status) << c.Arg;
+        EXPECT_EQ(result.Stdout.substr(0, result.Stdout.find("\r\n")), c.FirstLine) << c.Arg;
+        EXPECT_NE(result.Stdout.find(c.AlsoPrinted), std::string::npos) << result.Stdout;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 } // namespace

@@ -75,13 +75,16 @@ TEST_P(ObjectFileTest, WritesTelmursHexFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     TelmurFixtures, ObjectFileTest,
-    testing::Values(ObjectCase{"ok", "ok", "ok.HEX", "ok/ok.HEX", RunResult::Success},
-                    ObjectCase{"include", "inc", "inc.HEX", "include/inc.HEX", RunResult::Success},
-                    ObjectCase{"deep", "deep7", "deep7.HEX", "deep7/deep7.HEX", RunResult::Success},
-                    ObjectCase{"pass2", "late.PIC", "late.HEX", "pass2/late.HEX",
-                               RunResult::SourceError},
-                    ObjectCase{"names", "dir/with.dot/name", "dir/with.dot/name.HEX",
-                               "dir/dir/with.dot/name.HEX", RunResult::Success}));
+    testing::Values(
+        ObjectCase{"ok", "ok", "ok.HEX", "ok/ok.HEX", RunResult::Success},
+        ObjectCase{"include", "inc", "inc.HEX", "include/inc.HEX", RunResult::Success},
+        ObjectCase{"deep", "deep7", "deep7.HEX", "deep7/deep7.HEX", RunResult::Success},
+        ObjectCase{"pass2", "late.PIC", "late.HEX", "pass2/late.HEX", RunResult::SourceError},
+        ObjectCase{"names", "dir/with.dot/name", "dir/with.dot/name.HEX",
+                   "dir/dir/with.dot/name.HEX", RunResult::Success},
+        ObjectCase{"lookup", "src/prog", "src/prog.HEX", "lookup/src/prog.HEX", RunResult::Success},
+        ObjectCase{"lookup_cwd", "src/prog", "src/prog.HEX", "lookup_cwd/src/prog.HEX",
+                   RunResult::Success}));
 
 TEST_F(HostTest, Pass1ErrorWritesNoObjectFileAndLeavesThePosition) {
     WriteFileBytes("bad.PIC", "        NOP\r\n        NOP\r\n  BOGUS\r\n");
@@ -268,7 +271,6 @@ TEST_F(HostTest, ListingThatCannotBeWrittenIsAFileFailure) {
     EXPECT_EQ(outcome.Failure, FileFailureKind::Write);
     EXPECT_EQ(outcome.FileName, "/dev/full");
 }
-
 
 TEST_F(HostTest, ObjectRunMapsEachLinesWordsToItsFileAndLine) {
     WriteFileBytes("defs.inc", "W1: EQU 1\r\n        MOVLW 5\r\n");
