@@ -45,7 +45,8 @@ void PrintHelp() {
     common::ConsoleWriteLine("Ohne Quelldatei fragt telmur nach ihrem Namen.");
     common::ConsoleWriteLine(
         "INCLUDE-Dateien werden im aktuellen Verzeichnis gesucht, dann neben der");
-    common::ConsoleWriteLine("Quelldatei, dann in " + std::string(common::SharedDataDirectory));
+    common::ConsoleWriteLine(
+        {"Quelldatei, dann in ", common::FileName(common::SharedDataDirectory)});
     common::ConsoleWriteLine();
     common::ConsoleWriteLine(
         "Exit-Status: 0 keine Fehler, 1 Fehler in der Quelle oder Datei nicht gefunden,");
@@ -139,16 +140,18 @@ int RunTelmur(int argc, char** argv) {
     std::string sourceName = parts.Directory + parts.BaseName + parts.Extension;
     std::string objectName = parts.Directory + parts.BaseName + ".HEX";
     std::string listingName = parts.Directory + parts.BaseName + ".PRN";
-    common::ConsoleWriteLine(sourceName + " --> " + objectName + "  +  " + listingName);
+    common::ConsoleWriteLine({common::FileName(sourceName), " --> ", common::FileName(objectName),
+                              "  +  ", common::FileName(listingName)});
 
     if (!OpenMainSource(sourceName)) {
-        common::ConsoleWriteLine("Datei " + sourceName + " nicht gefunden");
+        common::ConsoleWriteLine({"Datei ", common::FileName(sourceName), " nicht gefunden"});
         return ExitFailed;
     }
     // Creating an output that is the source would destroy it before pass 2 reads it.
     for (const std::string& outputName : {objectName, listingName}) {
         if (common::SameFile(sourceName, outputName)) {
-            common::ConsoleWriteLine("Ausgabedatei " + outputName + " ist die Quelldatei");
+            common::ConsoleWriteLine(
+                {"Ausgabedatei ", common::FileName(outputName), " ist die Quelldatei"});
             CloseMainSource();
             return ExitFailed;
         }

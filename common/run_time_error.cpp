@@ -1,7 +1,5 @@
 #include "run_time_error.h"
 
-#include "cp437.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +10,7 @@ namespace common {
 void RunTimeError(int errorNumber, std::string_view fileName) {
     std::fflush(stdout);
     std::string line = "Runtime error " + std::to_string(errorNumber) + ": " +
-                       Cp437ToUtf8(fileName) + ": " + std::strerror(errorNumber) + "\r\n";
+                       std::string(fileName) + ": " + std::strerror(errorNumber) + "\r\n";
     std::fputs(line.c_str(), stderr);
     std::exit(errorNumber > 0 && errorNumber < 256 ? errorNumber : 255);
 }

@@ -13,7 +13,8 @@ struct IoFailure {
     std::string FileName;
 };
 
-// Prints "Runtime error N: NAME: TEXT" on standard error and ends with status N.
+// Prints "Runtime error N: NAME: TEXT" on standard error (NAME as its bytes) and ends with
+// status N.
 [[noreturn]] void RunTimeError(int errorNumber, std::string_view fileName);
 
 } // namespace common

@@ -90,7 +90,8 @@ int RunQuendo(int argc, char** argv) {
         common::DosTextReader hexFile;
         if (!common::OpenForRead(hexFile, names.HexName)) {
             if (hexFile.CannotBeRead()) throw common::IoFailure{hexFile.Error(), names.HexName};
-            common::ConsoleWriteLine("Datei " + names.HexName + " nicht gefunden");
+            common::ConsoleWriteLine(
+                {"Datei ", common::FileName(names.HexName), " nicht gefunden"});
             return ExitNotFound;
         }
         try {

@@ -172,4 +172,30 @@ TEST(TelmurOptions, HelpAndVersionAndOtherDashedNames) {
     fs::remove_all(work);
 }
 
+// A name is the system's bytes (UTF-8 here): printed as they are, and the outputs beside the
+// source keep them, in every message that names a file.
+TEST(TelmurUmlautNames, AreShownAndWrittenAsTheirBytes) {
+    fs::path work = test_support::FreshDirectory("telmur_umlauts");
+    test_support::WriteFileBytes(work / "Zähler.pic", "START:  GOTO START\r\n");
+    auto result = RunProgram(TELMUR_PATH, {"Zähler.pic"}, work);
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_NE(result.Stdout.find("\r\nZähler.pic --> Zähler.HEX  +  Zähler.PRN\r\n"),
+              std::string::npos)
+        << result.Stdout;
+    EXPECT_EQ(ReadFileBytes(work / "Zähler.HEX"), ":020000000028D6\r\n:00000001FF\r\n");
+    EXPECT_TRUE(fs::exists(work / "Zähler.PRN"));
+
+    result = RunProgram(TELMUR_PATH, {"Übung"}, work);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Stdout.find("\r\nDatei Übung.PIC nicht gefunden\r\n"), std::string::npos)
+        << result.Stdout;
+
+    test_support::WriteFileBytes(work / "Maß.pic", "  NOP\r\n");
+    fs::create_directory(work / "Maß.HEX");
+    result = RunProgram(TELMUR_PATH, {"Maß.pic"}, work);
+    EXPECT_EQ(result.Status, 21);
+    EXPECT_EQ(result.Stderr, "Runtime error 21: Maß.HEX: Is a directory\r\n");
+    fs::remove_all(work);
+}
+
 } // namespace

@@ -211,4 +211,15 @@ TEST_F(QuendoTest, HelpAndVersionAndOtherDashedNames) {
     EXPECT_TRUE(fs::is_empty(dir));
 }
 
+// A name is the system's bytes (UTF-8 here): printed as they are, kept by the outputs.
+TEST_F(QuendoTest, UmlautNamesAreShownAndWrittenAsTheirBytes) {
+    WriteFileBytes(dir / "Zähler.HEX", ":00000001FF\r\n");
+    EXPECT_EQ(Quendo({"Zähler.HEX"}).Status, 0);
+    EXPECT_TRUE(fs::exists(dir / "Zähler.RAX"));
+    EXPECT_TRUE(fs::exists(dir / "Zähler.RBX"));
+    auto result = Quendo({"Übung"});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Stdout, "Datei Übung.OBJ nicht gefunden\r\n");
+}
+
 } // namespace
