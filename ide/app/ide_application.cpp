@@ -3,6 +3,7 @@
 #include "ide/app/command_dispatch.h"
 #include "ide/app/ide_menus.h"
 #include "ide/assemble/result_display.h"
+#include "ide/debug/debugger.h"
 #include "ide/editor/editor_message.h"
 #include "ide/editor/editor_window.h"
 #include "ide/shared/ide_commands.h"
@@ -28,6 +29,7 @@ IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
     ClipboardWindow = NewEditorWindow(*this, "", false);
     if (ClipboardWindow) ClipboardWindow->Editor()->BecomeClipboard();
     ResultState = 0;
+    debugger_ = std::make_unique<Debugger>(*this);
 }
 
 IdeApplication::~IdeApplication() {
@@ -45,18 +47,24 @@ std::unique_ptr<View> IdeApplication::InitStatusLine(const Rect& bounds) {
 }
 
 void IdeApplication::HandleEvent(Event& event) {
+    if (debugger_ && debugger_->HandleKey(event)) {
+        ClearEvent(event);
+        return;
+    }
     Application::HandleEvent(event);
     Desktop* desktop = GetDesktop(); // none yet while the views are being built
     if (desktop == nullptr) return;
     if (desktop->Current() == nullptr) DisableCommands({cmIdeAssemble, cmIdeRunProgrammer});
-    if (event.what == evCommand && DispatchCommand(*this, event.message.command)) ClearEvent(event);
+    if (event.what == evCommand && (DispatchCommand(*this, event.message.command) ||
+                                    debugger_->HandleCommand(event.message.command)))
+        ClearEvent(event);
 }
 
 void IdeApplication::Idle() {
-    if (ResultState == 0)
-        Application::Idle();
-    else
+    if (ResultState != 0)
         ResultDisplayStep(*this);
+    else if (!debugger_->Idle())
+        Application::Idle();
 }
 
 void IdeApplication::OutOfMemory() {

@@ -9,6 +9,7 @@
 namespace ide {
 
 class EditorWindow;
+class Debugger;
 
 class IdeApplication : public IdeShell {
 public:
@@ -18,6 +19,8 @@ public:
     // The hidden window whose editor is the clipboard; nullptr when it could not be made.
     EditorWindow* ClipboardWindow = nullptr;
 
+    Debugger& GetDebugger() { return *debugger_; }
+
     void HandleEvent(platform::Event& event) override;
     void Idle() override;
     void OutOfMemory() override;
@@ -25,6 +28,9 @@ public:
 protected:
     std::unique_ptr<platform::View> InitMenuBar(const platform::Rect& bounds) override;
     std::unique_ptr<platform::View> InitStatusLine(const platform::Rect& bounds) override;
+
+private:
+    std::unique_ptr<Debugger> debugger_;
 };
 
 } // namespace ide

@@ -25,16 +25,11 @@ void ShowFileFailure(const AssemblyOutcome& outcome) {
     }
 }
 
-} // namespace
-
-void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sourceName) {
-    if (sourceName.empty()) return;
-    AssemblyOutcome outcome =
-        AssembleSource(sourceName, command == cmIdePrintList,
-                       [&app](std::string& name) { return ChooseListingName(app, name); });
+// Shows the outcome of a run as F9 and Alt-P do; a success only when announced.
+void ShowOutcome(IdeShell& app, const AssemblyOutcome& outcome, bool announceSuccess) {
     switch (outcome.Result) {
     case RunResult::Success:
-        app.ResultState = -1;
+        if (announceSuccess) app.ResultState = -1;
         platform::EnableCommand(cmIdeRunProgrammer);
         break;
     case RunResult::SourceError:
@@ -54,6 +49,23 @@ void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sou
     case RunResult::Cancelled:
         break;
     }
+}
+
+} // namespace
+
+void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sourceName) {
+    if (sourceName.empty()) return;
+    ShowOutcome(app,
+                AssembleSource(sourceName, command == cmIdePrintList,
+                               [&app](std::string& name) { return ChooseListingName(app, name); }),
+                true);
+}
+
+bool AssembleForDebugging(IdeShell& app, const std::string& sourceName,
+                          AssemblyOutcome& outcome) {
+    outcome = AssembleSource(sourceName, false, [](std::string&) { return false; });
+    ShowOutcome(app, outcome, false);
+    return outcome.Result == RunResult::Success;
 }
 
 } // namespace ide

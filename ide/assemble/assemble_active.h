@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ide/shared/ide_shell.h"
+#include "ide/assemble/ide_assembler_host.h"
 
 #include <cstdint>
 #include <string>
@@ -12,5 +13,10 @@ namespace ide {
 // dialog). An empty name does nothing. Sets the application's result display; a run without
 // error enables cmIdeRunProgrammer. Input/output failures end the run with an error box.
 void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sourceName);
+
+// The debugger's assembly: as F9, but a success shows nothing and hands back the outcome
+// (the line table and the HEX file's name). False after an error, shown as F9 shows it.
+bool AssembleForDebugging(IdeShell& app, const std::string& sourceName,
+                          AssemblyOutcome& outcome);
 
 } // namespace ide

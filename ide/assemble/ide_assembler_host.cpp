@@ -171,7 +171,7 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
                                const ListingChooser& chooseListing) {
     AssemblyNames names = DeriveAssemblyNames(name);
     if (!DirectoryEntryExists(names.SourceName))
-        return {RunResult::SourceNotFound, FileFailureKind::Read, names.SourceName, {}};
+        return {RunResult::SourceNotFound, FileFailureKind::Read, names.SourceName, {}, {}};
     StartRun(names.SourceName);
     if (!common::OpenForRead(Host.Sources.IncludeFiles[0], names.SourceName)) {
         NoteFailure(FileFailureKind::Read, names.SourceName);
@@ -179,13 +179,13 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
     }
     if (listing && !chooseListing(names.ListingName)) {
         CloseSources();
-        return {RunResult::Cancelled, FileFailureKind::Read, {}, {}};
+        return {RunResult::Cancelled, FileFailureKind::Read, {}, {}, {}};
     }
     // Creating an output that is the source would destroy it before pass 2 reads it.
     const std::string& outputName = listing ? names.ListingName : names.ObjectName;
     if (common::SameFile(names.SourceName, outputName)) {
         CloseSources();
-        return {RunResult::OutputIsSource, FileFailureKind::Create, outputName, {}};
+        return {RunResult::OutputIsSource, FileFailureKind::Create, outputName, {}, {}};
     }
     if (listing && !CreateOutput(names.ListingName)) return Finish(false);
     InstallHooks();
@@ -194,7 +194,9 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
         if (ok && !Host.Failed) WriteListingTrailer();
         CloseOutput();
     }
-    return Finish(ok);
+    AssemblyOutcome outcome = Finish(ok);
+    if (!listing && outcome.Result == RunResult::Success) outcome.ObjectName = names.ObjectName;
+    return outcome;
 }
 
 } // namespace ide

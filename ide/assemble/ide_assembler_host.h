@@ -35,6 +35,7 @@ struct AssemblyOutcome {
     std::string FileName; // the source (SourceNotFound), the output (OutputIsSource) or the
                           // file that failed
     std::vector<LineMapping> Lines; // of an object run's pass 2, in source order
+    std::string ObjectName;         // the HEX file of a successful object run
 };
 
 // Given the derived listing name, may change it; false cancels the run.

@@ -166,11 +166,77 @@ void IdeEditor::HandleEvent(Event& event) {
     FileEditor::HandleEvent(event);
 }
 
+void IdeEditor::DrawMarkedLine(DrawContext& context, int line, Attribute attr) {
+    int row = line - Delta().y;
+    if (line >= 0 && row >= 0 && row < Size().y)
+        DrawLine(context, row, line, attr, ColorOf(WindowColor::SelectedText));
+}
+
 void IdeEditor::Draw(DrawContext& context) {
     FileEditor::Draw(context);
+    for (int line : breakpointLines_)
+        DrawMarkedLine(context, line, BreakpointLineAttribute);
+    DrawMarkedLine(context, executionLine_, ExecutionLineAttribute);
     int row = HighlightLine - Delta().y;
     if (HighlightLine >= 0 && row >= 0 && row < Size().y)
         DrawLine(context, row, HighlightLine, ErrorLineAttribute, ErrorLineAttribute);
+}
+
+void IdeEditor::Changed(unsigned what) {
+    if ((what & ecText) != 0) ++editCount_;
+    FileEditor::Changed(what);
+}
+
+void IdeEditor::SetExecutionLine(int line) {
+    executionLine_ = line;
+    if (line >= 0 && line < static_cast<int>(LineCount())) {
+        MoveCursor(Buffer().PosOfLine(static_cast<std::size_t>(line)), false);
+        KeepCursorVisible(0, line);
+    }
+    DrawView();
+}
+
+bool IdeEditor::ToggleBreakpoint(int line) {
+    auto at = std::lower_bound(breakpointLines_.begin(), breakpointLines_.end(), line);
+    bool set = at == breakpointLines_.end() || *at != line;
+    if (set)
+        breakpointLines_.insert(at, line);
+    else
+        breakpointLines_.erase(at);
+    DrawView();
+    return set;
+}
+
+void IdeEditor::ClearBreakpoints() {
+    breakpointLines_.clear();
+    DrawView();
+}
+
+bool IdeEditor::InsertAt(std::size_t pos, std::string_view text) {
+    auto line = static_cast<int>(Buffer().LineOf(pos));
+    bool atLineStart = Buffer().PosOfLine(static_cast<std::size_t>(line)) == pos;
+    std::size_t linesBefore = LineCount();
+    if (!FileEditor::InsertAt(pos, text)) return false;
+    int added = static_cast<int>(LineCount() - linesBefore);
+    // A line whose start got new lines in front of it moves down with its text.
+    for (int& mark : breakpointLines_)
+        if (mark > line || (mark == line && atLineStart)) mark += added;
+    return true;
+}
+
+void IdeEditor::DeleteRange(std::size_t from, std::size_t to) {
+    auto first = static_cast<int>(Buffer().LineOf(from));
+    auto last = static_cast<int>(Buffer().LineOf(std::min(to, Buffer().Size())));
+    FileEditor::DeleteRange(from, to);
+    int removed = last - first;
+    if (removed == 0) return;
+    // The marks of joined lines go; those below move up.
+    std::vector<int> kept;
+    for (int mark : breakpointLines_) {
+        if (mark > first && mark <= last) continue;
+        kept.push_back(mark > last ? mark - removed : mark);
+    }
+    breakpointLines_ = std::move(kept);
 }
 
 } // namespace ide

@@ -8,11 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ide {
 
 // The attribute of the highlighted error line, fixed whatever the palette.
 inline constexpr platform::Attribute ErrorLineAttribute = 0x9F;
+// The debugger's lines: the next instruction's, and those with a breakpoint.
+inline constexpr platform::Attribute ExecutionLineAttribute = 0x2F;
+inline constexpr platform::Attribute BreakpointLineAttribute = 0x4F;
 
 class IdeEditor : public platform::FileEditor {
 public:
@@ -22,6 +26,19 @@ public:
     std::int16_t WantedColumn = 0;
     // The text line drawn in the error colour, -1 for none.
     std::int16_t HighlightLine = -1;
+
+    // The line of the debugger's next instruction, -1 for none; moves the cursor there.
+    void SetExecutionLine(int line);
+    int ExecutionLine() const { return executionLine_; }
+    // Breakpoint lines, ascending; they move with the lines inserted or deleted above them.
+    const std::vector<int>& BreakpointLines() const { return breakpointLines_; }
+    // Sets or clears the breakpoint of a line; true when it is set now.
+    bool ToggleBreakpoint(int line);
+    void ClearBreakpoints();
+    // Counts the edits of the text, so that a debugger knows whether it changed.
+    unsigned EditCount() const { return editCount_; }
+    bool InsertAt(std::size_t pos, std::string_view text) override;
+    void DeleteRange(std::size_t from, std::size_t to) override;
 
     // Deletes the blanks and tabs just before pos (at or after the cursor, in its line).
     void TrimLineEnd(std::size_t pos);
@@ -39,6 +56,7 @@ public:
 
 protected:
     void ConvertEvent(platform::Event& event) override;
+    void Changed(unsigned what) override;
 
 private:
     void GoToError(platform::Point where);
@@ -46,6 +64,11 @@ private:
     void CharRight(bool extend);
     void PageMove(int direction, bool extend);
     void NewLineTrimmed();
+    void DrawMarkedLine(platform::DrawContext& context, int line, platform::Attribute attr);
+
+    int executionLine_ = -1;
+    std::vector<int> breakpointLines_;
+    unsigned editCount_ = 0;
 };
 
 } // namespace ide

@@ -22,6 +22,18 @@ enum : std::uint16_t {
     cmIdeVideoSpecial = 113,
     cmIdeAbout = 114,
     cmIdePrintList = 115,
+    cmIdeDebugRun = 120,
+    cmIdeDebugStepOver = 121,
+    cmIdeDebugStepInto = 122,
+    cmIdeDebugRunToCursor = 123,
+    cmIdeDebugToggleBreakpoint = 124,
+    cmIdeDebugReset = 125,
+    cmIdeDebugRegisters = 126,
+    cmIdeDebugRam = 127,
+    cmIdeDebugPins = 128,
+    cmIdeDebugWatches = 129,
+    cmIdeDebugStop = 130,
+    cmIdeDebugOptions = 131,
 };
 
 } // namespace ide

@@ -43,7 +43,7 @@ TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden
     EXPECT_EQ(app_->GetDesktop()->Current(), nullptr);
 
     input_.AddProbe([&] {
-        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Windows", 0), 0u) << Row(0);
+        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Debug  Windows", 0), 0u) << Row(0);
         std::string status = Row(24);
         EXPECT_NE(status.find("F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next"), std::string::npos)
             << status;
@@ -78,7 +78,7 @@ std::vector<std::string> DropDownRows(const MemoryScreen& screen) {
     return rows;
 }
 
-TEST_F(ShellFixture, MenuBarHasItsSixSubmenusWithEveryItemKeyAndSeparator) {
+TEST_F(ShellFixture, MenuBarHasItsSevenSubmenusWithEveryItemKeyAndSeparator) {
     const std::vector<std::vector<std::string>> expected = {
         {"Video 80 x 25 F7", "Video high Alt-F7", "Video Spezial Shift-F7", "-",
          std::string("Über ZORBIN..."_cp437)},
@@ -88,6 +88,9 @@ TEST_F(ShellFixture, MenuBarHasItsSixSubmenusWithEveryItemKeyAndSeparator) {
          "Clear Ctrl-Del"},
         {"Find...", "Replace...", "Search again"},
         {"Assemble F9", "Print Alt-P", "-", "Brenzo (ext) Alt-F8", "-", "Options"},
+        {"Run Ctrl-F9", "Step over F8", "Step into Shift-F8", "Run to cursor F4",
+         "Toggle breakpoint Ctrl-F8", "Reset Ctrl-F2", "-", "Registers", "RAM", "Pins", "Watches",
+         "-", "Options...", "Stop debugging"},
         {"Size/move Ctrl-F5", "Zoom F5", "Tile", "Cascade", "Next F6", "Previous Shift-F6",
          "Close Alt-F3", "-", "Calculator Alt-C"},
     };

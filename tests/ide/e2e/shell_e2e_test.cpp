@@ -56,7 +56,7 @@ TEST_F(ShellInTmux, FirstStartCreatesTheSettingsAndShowsMenuAndStatusLine) {
     Start();
     auto rows = tmux_->Rows();
     ASSERT_EQ(rows.size(), 25u);
-    EXPECT_EQ(rows[0].rfind("  ≡  File  Edit  Search  Assemble  Windows", 0), 0u) << rows[0];
+    EXPECT_EQ(rows[0].rfind("  ≡  File  Edit  Search  Assemble  Debug  Windows", 0), 0u) << rows[0];
     EXPECT_EQ(rows[24].rfind(" F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next", 0), 0u)
         << rows[24];
     EXPECT_EQ(ReadFileBytes(dir_ / "ZORBIN.CFG"),

@@ -1,0 +1,21 @@
+// The debugger's settings in ZORBIN.CFG: the simulated clock and whether runs keep to it.
+#pragma once
+
+#include <string>
+
+namespace ide {
+
+struct DebugSettings {
+    double ClockHz = 4'000'000.0;
+    bool RealTime = false;
+};
+
+// Reads the keys that are there; missing ones keep the defaults (nothing is added).
+DebugSettings LoadDebugSettings();
+// Writes both keys.
+void StoreDebugSettings(const DebugSettings& settings);
+
+// "4000000", "4MHz", "32768 Hz", "4 mhz": the frequency in hertz; 0 when it is none.
+double ParseFrequency(const std::string& text);
+
+} // namespace ide
