@@ -121,8 +121,9 @@ std::vector<DebugRow> RegisterRows(const DebugSession& session) {
     rows.push_back(FileRow(session, "OPTION", OptionAddress, &OptionBits));
     bool toWatchdog = (machine.Peek(OptionAddress) & 0x08) != 0;
     DebugRow tmr0 = FileRow(session, "TMR0", 0x01, nullptr);
-    tmr0.Text += "  Prescaler " + std::to_string(machine.PrescalerCount()) + " of 1:" +
-                 std::to_string(machine.PrescalerRatio()) + (toWatchdog ? " WDT" : " TMR0");
+    tmr0.Text += "  Prescaler " + std::to_string(machine.PrescalerCount()) +
+                 " of 1:" + std::to_string(machine.PrescalerRatio()) +
+                 (toWatchdog ? " WDT" : " TMR0");
     rows.push_back(std::move(tmr0));
     RowBuilder stack;
     stack.Add("Stack").PadTo(7);
@@ -139,7 +140,8 @@ std::vector<DebugRow> RegisterRows(const DebugSession& session) {
                        .PadTo(7)
                        .Add(std::to_string(machine.Cycles()), machine.Cycles() != before.Cycles)
                        .Take());
-    rows.push_back(RowBuilder().Add("Time").PadTo(7).Add(TimeText(machine.ElapsedSeconds())).Take());
+    rows.push_back(
+        RowBuilder().Add("Time").PadTo(7).Add(TimeText(machine.ElapsedSeconds())).Take());
     if (machine.Sleeping()) rows.push_back(RowBuilder().Add("SLEEP").Take());
     return rows;
 }
@@ -176,8 +178,9 @@ std::vector<DebugRow> PinRows(const DebugSession& session) {
         const sim::PinState& before = session.Before().Pins[static_cast<std::size_t>(index)];
         bool isAnalog = index < 4 && analog[index] && !state.output;
         RowBuilder row;
-        row.Add(sim::PinName(pin)).PadTo(5).Add(state.output ? "out" : "in ",
-                                                  state.output != before.output);
+        row.Add(sim::PinName(pin))
+            .PadTo(5)
+            .Add(state.output ? "out" : "in ", state.output != before.output);
         row.Add("  ").Add(std::string(1, state.level ? '\x07' : '\x09'),
                           state.level != before.level);
         row.Add(state.level ? " high" : " low ");

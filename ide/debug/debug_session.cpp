@@ -102,8 +102,10 @@ std::optional<DebugStop> DebugSession::RunSlice(std::uint64_t cycles) {
     sim::StopReason why = machine_.Run(start + cycles, stops);
     if (machine_.Cycles() != start) sliceStarted_ = true;
     std::optional<DebugStop> stop;
-    if (why == sim::StopReason::Breakpoint) stop = stoppedAt();
-    else if (machine_.SleepsForever()) stop = DebugStop::Asleep;
+    if (why == sim::StopReason::Breakpoint)
+        stop = stoppedAt();
+    else if (machine_.SleepsForever())
+        stop = DebugStop::Asleep;
     if (stop) running_ = false;
     return stop;
 }

@@ -44,7 +44,8 @@ void DebugRowsView::Draw(DrawContext& context) {
         if (item >= static_cast<int>(rows_.size())) break;
         for (auto [from, to] : rows_[static_cast<std::size_t>(item)].Changed) {
             int left = 1 + from, right = std::min(1 + to, width);
-            if (left < right) context.SetAttribute(Rect(left, y, right, y + 1), ChangedValueAttribute);
+            if (left < right)
+                context.SetAttribute(Rect(left, y, right, y + 1), ChangedValueAttribute);
         }
     }
 }

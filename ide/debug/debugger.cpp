@@ -4,14 +4,14 @@
 #include "common/dos_text_file.h"
 #include "common/hex_text.h"
 #include "common/run_time_error.h"
-#include "ide/app/ide_application.h"
-#include "ide/app/ide_commands.h"
 #include "ide/assemble/assemble_active.h"
-#include "ide/assemble/error_box.h"
 #include "ide/debug/debug_windows.h"
 #include "ide/editor/active_source.h"
 #include "ide/editor/editor_window.h"
-#include "ide/editor/run_dialog.h"
+#include "ide/shared/error_box.h"
+#include "ide/shared/ide_commands.h"
+#include "ide/shared/ide_shell.h"
+#include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/cluster.h"
@@ -19,6 +19,7 @@
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
 #include "platform/dialogs/message_box.h"
+#include "platform/editor/editor_shared.h"
 #include "reasm/hex_loader.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ long long ModificationTime(const std::string& fileName) {
 }
 
 // A one-line question; nullopt when cancelled.
-std::optional<std::string> AskText(IdeApplication& app, const char* title, const char* label,
+std::optional<std::string> AskText(IdeShell& app, const char* title, const char* label,
                                    std::string initial, std::size_t maxLength) {
     auto dialog = std::make_unique<Dialog>(Rect(0, 0, 40, 8), title);
     dialog->options |= ofCentered;
@@ -92,7 +93,7 @@ struct Debugger::WindowSlot {
     DebugWindow* Window = nullptr;
 };
 
-Debugger::Debugger(IdeApplication& app) : app_(app), settings_(LoadDebugSettings()) {
+Debugger::Debugger(IdeShell& app) : app_(app), settings_(LoadDebugSettings()) {
     session_.Machine().SetClock(settings_.ClockHz);
 }
 
@@ -102,7 +103,7 @@ std::vector<EditorWindow*> Debugger::EditorWindows() const {
     std::vector<EditorWindow*> windows;
     for (View* view : app_.GetDesktop()->Children())
         if (auto* window = dynamic_cast<EditorWindow*>(view);
-            window != nullptr && window != app_.ClipboardWindow)
+            window != nullptr && window->Editor() != platform::Clipboard)
             windows.push_back(window);
     return windows;
 }
@@ -115,7 +116,7 @@ EditorWindow* Debugger::WindowOf(const std::string& fileName, bool open) {
 
 EditorWindow* Debugger::SourceWindow() {
     if (auto* current = dynamic_cast<EditorWindow*>(app_.GetDesktop()->Current());
-        current != nullptr && current != app_.ClipboardWindow)
+        current != nullptr && current->Editor() != platform::Clipboard)
         return current;
     // With a debug window in front: the loaded program's window, or the editor window
     // nearest the front.
@@ -337,8 +338,8 @@ void Debugger::EditOptions() {
     dialog->options |= ofCentered;
     auto* clock = dialog->Insert(std::make_unique<InputLine>(Rect(3, 3, 25, 4), 16));
     dialog->Insert(std::make_unique<Label>(Rect(2, 2, 25, 3), "~C~lock (Hz)", clock));
-    dialog->Insert(std::make_unique<CheckBoxes>(Rect(3, 5, 25, 6),
-                                                std::vector<std::string>{"~R~eal time"}));
+    dialog->Insert(
+        std::make_unique<CheckBoxes>(Rect(3, 5, 25, 6), std::vector<std::string>{"~R~eal time"}));
     dialog->Insert(std::make_unique<Button>(Rect(8, 7, 18, 9), "O~K~", cmOK, bfDefault));
     dialog->Insert(std::make_unique<Button>(Rect(21, 7, 31, 9), "Cancel", cmCancel));
     clock->Select();
@@ -384,8 +385,8 @@ void Debugger::PinAction(int row, bool toggle) {
         if (row > 3) return; // AN0 to AN3 are RA0 to RA3
         char current[16];
         std::snprintf(current, sizeof current, "%.2f", state.volts);
-        auto text = AskText(app_, "Pins", ("~S~pannung an AN" + std::to_string(row) + " (V)").c_str(),
-                            current, 8);
+        auto text = AskText(
+            app_, "Pins", ("~S~pannung an AN" + std::to_string(row) + " (V)").c_str(), current, 8);
         if (!text) return;
         char* end = nullptr;
         double volts = std::strtod(text->c_str(), &end);
@@ -421,8 +422,9 @@ void Debugger::OpenWindow(std::uint16_t command) {
         (*slot)->Window->Select();
         return;
     }
-    const WindowPlace& place = *std::find_if(std::begin(WindowPlaces), std::end(WindowPlaces),
-                                             [command](const auto& p) { return p.command == command; });
+    const WindowPlace& place =
+        *std::find_if(std::begin(WindowPlaces), std::end(WindowPlaces),
+                      [command](const auto& p) { return p.command == command; });
     DebugRowsView::RowSource source;
     switch (command) {
     case cmIdeDebugRegisters:

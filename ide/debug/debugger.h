@@ -20,13 +20,13 @@ struct Event;
 
 namespace ide {
 
-class IdeApplication;
+class IdeShell;
 class EditorWindow;
 class DebugWindow;
 
 class Debugger {
 public:
-    explicit Debugger(IdeApplication& app);
+    explicit Debugger(IdeShell& app);
     ~Debugger();
     Debugger(const Debugger&) = delete;
     Debugger& operator=(const Debugger&) = delete;
@@ -73,11 +73,11 @@ private:
     EditorWindow* WindowOf(const std::string& fileName, bool open);
     std::vector<EditorWindow*> EditorWindows() const;
 
-    IdeApplication& app_;
+    IdeShell& app_;
     DebugSession session_;
     DebugSettings settings_;
-    std::string mainSource_;                   // the source loaded, as its window names it
-    std::map<std::string, unsigned> editsAtLoad_; // editor windows' edit counts at the load
+    std::string mainSource_;                       // the source loaded, as its window names it
+    std::map<std::string, unsigned> editsAtLoad_;  // editor windows' edit counts at the load
     std::map<std::string, long long> timesAtLoad_; // the program files' modification times
     std::vector<Watch> watches_;
     std::vector<std::shared_ptr<WindowSlot>> windows_;

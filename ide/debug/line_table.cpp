@@ -24,7 +24,8 @@ LineTable::LineTable(const std::vector<LineMapping>& mappings) : entryAt_(Addres
         entries_.push_back({mapping.Address, mapping.WordCount,
                             static_cast<std::uint16_t>(known - files_.begin()), mapping.Line - 1});
         // A later line placing the same address wins, as in the HEX file.
-        for (unsigned a = mapping.Address; a < mapping.Address + mapping.WordCount && a < AddressSpace; ++a)
+        for (unsigned a = mapping.Address;
+             a < mapping.Address + mapping.WordCount && a < AddressSpace; ++a)
             entryAt_[a] = index;
     }
 }

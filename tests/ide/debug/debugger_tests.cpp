@@ -1,6 +1,6 @@
 // The debugger on blink.pic: stepping, breakpoints, run to cursor, the windows, a changed source.
-#include "ide/app/ide_commands.h"
 #include "ide/debug/debugger.h"
+#include "ide/shared/ide_commands.h"
 #include "tests/ide/app/shell_fixture.h"
 
 #include <filesystem>
@@ -31,7 +31,8 @@ protected:
     ide::IdeEditor& Editor() { return *Windows()[0]->Editor(); }
 
     void Open() {
-        input_.AddProbe([this] { ASSERT_NE(ide::NewEditorWindow(*app_, "blink.pic", true), nullptr); });
+        input_.AddProbe(
+            [this] { ASSERT_NE(ide::NewEditorWindow(*app_, "blink.pic", true), nullptr); });
     }
     void Command(std::uint16_t command) { input_.Add(Event::Command(command)); }
     void CursorTo(int line) {
@@ -47,7 +48,6 @@ protected:
             EXPECT_FALSE(Debugger().IsRunning());
         });
         input_.AddIdle(); // a turn of the loop, which draws the screen
-
     }
 };
 
