@@ -17,6 +17,7 @@ std::array<std::uint8_t, 21> HexRecord{};
 std::uint16_t RecordFill = 0;
 std::uint16_t NextByteAddress = 0;
 std::uint16_t ChecksumSum = 0;
+std::string RecordLine; // reused for every record
 
 } // namespace
 
@@ -42,11 +43,11 @@ void FlushRecord() {
     for (std::size_t i = 0; i < checksumAt; ++i)
         ChecksumSum += HexRecord[i];
     HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
-    std::string line = ":";
+    RecordLine.assign(1, ':');
     for (std::size_t i = 0; i <= checksumAt; ++i)
-        line += common::Hex2(HexRecord[i]);
-    line += "\r\n";
-    Hooks.WriteObject(line);
+        common::AppendHex2(RecordLine, HexRecord[i]);
+    RecordLine += "\r\n";
+    Hooks.WriteObject(RecordLine);
 }
 
 void PutObjectByte(std::uint8_t byte, std::uint16_t address) {

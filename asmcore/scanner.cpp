@@ -3,6 +3,9 @@
 #include "asmcore/core_state.h"
 #include "asmcore/messages.h"
 
+#include <algorithm>
+#include <array>
+
 namespace asmcore {
 
 namespace {
@@ -10,6 +13,16 @@ namespace {
 bool IsQuote(char ch) {
     return ch == '\'' || ch == '"';
 }
+
+// Letters of either case, digits, "." and "_".
+constexpr std::array<bool, 256> IdentChars = [] {
+    std::array<bool, 256> table{};
+    for (int ch = 0; ch < 256; ++ch)
+        table[static_cast<std::size_t>(ch)] = (ch >= 'A' && ch <= 'Z') ||
+                                              (ch >= 'a' && ch <= 'z') ||
+                                              (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+    return table;
+}();
 
 } // namespace
 
@@ -35,8 +48,7 @@ void UpperCaseText(std::string& text) {
 }
 
 bool IsIdentChar(char ch) {
-    ch = UpperCase(ch);
-    return (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+    return IdentChars[static_cast<unsigned char>(ch)];
 }
 
 void SkipBlanks() {
@@ -53,10 +65,15 @@ char GetChar() {
 bool ReadIdentifier(std::string& word) {
     SkipBlanks();
     std::size_t taken = 0;
-    while (taken < MaxIdentifier && WithinLine() && IsIdentChar(CharAtColumn())) {
-        if (word.size() < MaxIdentifier) word += CharAtColumn();
-        ++LineColumn;
-        ++taken;
+    if (WithinLine()) {
+        // The run of identifier characters at the column, at most 32 of them.
+        std::size_t first = static_cast<std::size_t>(LineColumn - 1);
+        std::size_t limit = std::min(LineText.size() - first, MaxIdentifier);
+        while (taken < limit && IsIdentChar(LineText[first + taken]))
+            ++taken;
+        if (word.size() < MaxIdentifier)
+            word.append(LineText, first, std::min(taken, MaxIdentifier - word.size()));
+        LineColumn = static_cast<std::int16_t>(LineColumn + taken);
     }
     if (taken == MaxIdentifier) {
         SetErrorText(messages::IdentifierTooLong);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,15 @@ namespace common {
 namespace {
 constexpr int CtrlZ = 0x1A;
 constexpr std::size_t BufferSize = 64 * 1024;
+
+// The first CR, LF or Ctrl-Z in [begin, end), or end; each search is bounded by the last find.
+const char* FindLineStop(const char* begin, const char* end) {
+    const char* stop = end;
+    for (int mark : {int{'\n'}, int{'\r'}, CtrlZ})
+        if (const void* found = std::memchr(begin, mark, static_cast<std::size_t>(stop - begin)))
+            stop = static_cast<const char*>(found);
+    return stop;
+}
 } // namespace
 
 bool DosTextReader::Open(const std::string& name) {
@@ -81,9 +91,7 @@ bool DosTextReader::ReadLine(std::string& line) {
     while (Peek() != EOF) {
         const char* begin = buffer_.data() + position_;
         const char* end = buffer_.data() + filled_;
-        const char* stop = begin;
-        while (stop != end && *stop != '\n' && *stop != '\r' && *stop != CtrlZ)
-            ++stop;
+        const char* stop = FindLineStop(begin, end);
         std::size_t length = static_cast<std::size_t>(stop - begin);
         line.append(begin, std::min(length, MaxLineLength - line.size()));
         position_ += length;

@@ -13,4 +13,9 @@ std::string Hex4(unsigned value);
 // Bits 13..0 shaped "00 0000 0000 0000".
 std::string Bin14(unsigned value);
 
+// The same forms appended to a text, for writers that reuse one buffer.
+void AppendHex2(std::string& text, unsigned value);
+void AppendHex4(std::string& text, unsigned value);
+void AppendBin14(std::string& text, unsigned value);
+
 } // namespace common
