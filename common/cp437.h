@@ -49,6 +49,15 @@ std::string Cp437ToUtf8(std::string_view text);
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// One character of UTF-8 text: its code point and its length in bytes. The length is 0
+// where the text holds no valid UTF-8 character (a stray byte, an overlong form, a
+// surrogate, a code point beyond U+10FFFF, a sequence cut off at the end).
+struct Utf8Char {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+Utf8Char DecodeUtf8(std::string_view text, std::size_t pos);
+
 // The byte of a code point, searching the high half; 0 when it has none.
 constexpr unsigned char Cp437FromCodePoint(char32_t codePoint) {
     if (codePoint < 128) return static_cast<unsigned char>(codePoint);

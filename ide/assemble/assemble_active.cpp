@@ -3,9 +3,11 @@
 #include "asmcore/assembler.h"
 #include "ide/assemble/ide_assembler_host.h"
 #include "ide/assemble/listing_dialog.h"
+#include "ide/editor/editor_window.h"
 #include "ide/shared/error_box.h"
 #include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
+#include "platform/editor/file_format.h"
 
 namespace ide {
 
@@ -25,6 +27,17 @@ void ShowFileFailure(const AssemblyOutcome& outcome) {
     }
 }
 
+// The core counts the bytes of a line; a window shows a UTF-8 file through code page 437,
+// where the column is the one of the character those bytes name.
+std::int16_t EditorErrorColumn(IdeShell& app) {
+    auto* window = dynamic_cast<EditorWindow*>(app.GetDesktop()->Current());
+    if (asmcore::IncludeDepth != 0 || window == nullptr ||
+        window->Editor()->Encoding() != platform::FileEncoding::Utf8)
+        return asmcore::LineColumn;
+    return static_cast<std::int16_t>(
+        platform::CharColumnOfUtf8(asmcore::LineText, asmcore::LineColumn));
+}
+
 // Shows the outcome of a run as F9 and Alt-P do; a success only when announced.
 void ShowOutcome(IdeShell& app, const AssemblyOutcome& outcome, bool announceSuccess) {
     switch (outcome.Result) {
@@ -34,7 +47,7 @@ void ShowOutcome(IdeShell& app, const AssemblyOutcome& outcome, bool announceSuc
         break;
     case RunResult::SourceError:
         app.ErrorLine = static_cast<std::int16_t>(asmcore::LineNumber - 1);
-        app.ErrorColumn = asmcore::LineColumn;
+        app.ErrorColumn = EditorErrorColumn(app);
         app.ResultState = 1;
         break;
     case RunResult::SourceNotFound:

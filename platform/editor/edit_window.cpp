@@ -29,7 +29,9 @@ EditWindow::EditWindow(const Rect& bounds, const EditorFactory& makeEditor)
 std::string EditWindow::EditorTitle() const {
     if (Clipboard == editor_) return "Clipboard";
     if (editor_->FileName().empty()) return "Untitled";
-    return editor_->FileName();
+    std::string title = editor_->FileName();
+    if (editor_->Encoding() == FileEncoding::Utf8) title += " (UTF-8)";
+    return title;
 }
 
 void EditWindow::Close() {

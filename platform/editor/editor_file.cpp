@@ -27,6 +27,9 @@ private:
     int fd_;
 };
 
+// A UTF-8 file holds up to three bytes for each of the editor's characters.
+constexpr std::size_t MaxFileBytes = 3 * EditBuffer::MaxSize;
+
 } // namespace
 
 ReadResult ReadEditorFile(const std::string& name, std::string& text) {
@@ -45,7 +48,7 @@ ReadResult ReadEditorFile(const std::string& name, std::string& text) {
         }
         if (count == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(count));
-        if (bytes.size() > EditBuffer::MaxSize) return ReadResult::TooLarge;
+        if (bytes.size() > MaxFileBytes) return ReadResult::TooLarge;
     }
     text = std::move(bytes);
     return ReadResult::Ok;

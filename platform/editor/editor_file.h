@@ -11,7 +11,7 @@ enum class ReadResult { Ok, Missing, TooLarge, Failed };
 enum class WriteResult { Ok, CreateFailed, WriteFailed, BackupFailed };
 
 // Missing when the name does not exist; Failed for anything but a regular file (a FIFO or
-// a device is never waited on).
+// a device is never waited on); TooLarge for more bytes than any editor text can come from.
 ReadResult ReadEditorFile(const std::string& name, std::string& text);
 
 // The name's directory and base name with the extension ".BAK".

@@ -14,13 +14,13 @@ void FileEditorCore::SetFileName(const std::string& name) {
 
 bool FileEditorCore::Load(const std::string& name) {
     SetFileName(name);
-    std::string text;
-    ReadResult result = name.empty() ? ReadResult::Missing : ReadEditorFile(fileName_, text);
+    std::string bytes;
+    ReadResult result = name.empty() ? ReadResult::Missing : ReadEditorFile(fileName_, bytes);
     switch (result) {
     case ReadResult::Ok:
         break;
     case ReadResult::Missing:
-        text.clear();
+        bytes.clear();
         break;
     case ReadResult::TooLarge:
         AskEditor(edOutOfMemory);
@@ -29,8 +29,23 @@ bool FileEditorCore::Load(const std::string& name) {
         AskEditor(edReadError, &fileName_);
         return false;
     }
+    DecodedFile file = DecodeFile(std::move(bytes));
+    if (file.text.size() > EditBuffer::MaxSize) {
+        AskEditor(edOutOfMemory);
+        return false;
+    }
     stamp_ = StampOf(fileName_);
-    return SetText(text);
+    lineEnd_ = LineEndOf(file.text);
+    if (file.encoding != encoding_) {
+        encoding_ = file.encoding;
+        Changed(ecFileName); // the window shows the encoding with the name
+    }
+    return SetText(file.text);
+}
+
+bool FileEditorCore::InsertText(std::string_view text) {
+    if (text.find_first_of("\r\n") == std::string_view::npos) return EditorCore::InsertText(text);
+    return EditorCore::InsertText(WithLineEnds(text, lineEnd_));
 }
 
 bool FileEditorCore::Save() {
@@ -54,7 +69,8 @@ bool FileEditorCore::MayOverwrite() {
 
 bool FileEditorCore::SaveFile() {
     if (!MayOverwrite()) return false;
-    switch (WriteEditorFile(fileName_, Buffer().Text(), EditorFlags & efBackupFiles)) {
+    switch (WriteEditorFile(fileName_, EncodeFile(Buffer().Text(), encoding_),
+                            EditorFlags & efBackupFiles)) {
     case WriteResult::Ok:
         break;
     case WriteResult::BackupFailed: {

@@ -3,6 +3,7 @@
 
 #include "editor_core.h"
 #include "editor_file.h"
+#include "file_format.h"
 
 #include <string>
 
@@ -12,6 +13,10 @@ class FileEditorCore : public EditorCore {
 public:
     // The full name with its directory; empty for an untitled text.
     const std::string& FileName() const { return fileName_; }
+
+    // How the text is written to the file, and the line end it uses (CR LF for a new file).
+    FileEncoding Encoding() const { return encoding_; }
+    std::string_view LineEnd() const { return lineEnd_; }
 
     // Loads the named file; a name that does not exist gives an empty text with that
     // name. False, reported, when the file cannot be read or is too long.
@@ -27,6 +32,8 @@ public:
     bool CanClose();
 
     bool ExecuteCommand(std::uint16_t command, bool shift = false) override;
+    // Every line break inserted (Enter, paste) is the file's own line end.
+    bool InsertText(std::string_view text) override;
 
 private:
     void SetFileName(const std::string& name);
@@ -34,6 +41,8 @@ private:
 
     std::string fileName_;
     DiskStamp stamp_; // the file as it was last read or written
+    FileEncoding encoding_ = FileEncoding::Bytes;
+    std::string lineEnd_ = "\r\n";
 };
 
 } // namespace platform

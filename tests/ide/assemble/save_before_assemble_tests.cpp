@@ -85,4 +85,16 @@ TEST_F(SaveBeforeAssembleTest, AnOutsideChangeIsOverwrittenOnlyWhenConfirmed) {
     EXPECT_TRUE(fs::exists("PROG.HEX"));
 }
 
+// The core counts the two bytes of the UTF-8 "ä"; the window shows it as one character.
+TEST_F(SaveBeforeAssembleTest, AnErrorColumnInAUtf8FileNamesTheCharacter) {
+    const std::string line = "        MOVLW '\xC3\xA4'\r\n";
+    WriteFileBytes("UTF.PIC", line);
+    ASSERT_NE(ide::NewEditorWindow(*app_, (work_ / "UTF.PIC").string(), true), nullptr);
+    ide::DispatchCommand(*app_, ide::cmIdeAssemble);
+    ASSERT_EQ(app_->ResultState, 1);
+    EXPECT_EQ(asmcore::LineColumn, 18);
+    EXPECT_EQ(app_->ErrorColumn, 17); // the same place after the closing quote
+    EXPECT_EQ(ReadFileBytes("UTF.PIC"), line);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "editor_test_support.h"
 #include "platform/core/commands.h"
+#include "platform/editor/editor_commands.h"
 #include "platform/editor/file_editor_core.h"
 #include "tests/support/small_tmpfs.h"
 
@@ -85,6 +86,55 @@ TEST_F(FileEditorCoreTest, FilesKeepTheirBytes) {
     Edit(editor, 'z');
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(ReadFile("MIX.PIC"), bytes + "z");
+}
+
+// Enter and pasted text take the file's line end, so that saving never mixes two.
+TEST_F(FileEditorCoreTest, InsertedLineBreaksAreTheFilesOwn) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"LF.PIC", "a\nb", "a\nb\nx\ny\nz"},
+        {"CRLF.PIC", "a\r\nb", "a\r\nb\r\nx\r\ny\r\nz"},
+        {"NEW.PIC", "", "\r\nx\r\ny\r\nz"},
+    };
+    EditorFlags &= ~efBackupFiles;
+    FileEditorCore clip;
+    clip.SetText("x\r\ny\nz");
+    clip.SetSelection(0, clip.Buffer().Size());
+    Clipboard = &clip;
+    for (const Case& c : cases) {
+        if (!c.bytes.empty()) WriteFile(c.file, c.bytes);
+        ASSERT_TRUE(editor.Load(PathOf(c.file)));
+        editor.MoveCursor(editor.Buffer().Size(), false);
+        editor.ExecuteCommand(cmNewLine);
+        editor.ExecuteCommand(cmPaste);
+        ASSERT_TRUE(editor.Save());
+        EXPECT_EQ(ReadFile(c.file), c.saved) << c.file;
+    }
+    Clipboard = nullptr;
+}
+
+// Unchanged parts keep their bytes; a typed umlaut is written as UTF-8 too.
+TEST_F(FileEditorCoreTest, AUtf8FileIsEditedInCodePage437AndWrittenBackAsUtf8) {
+    const std::string bytes = "; Z\xC3\xA4hler \xE2\x95\x94\r\n        NOP\r\n";
+    WriteFile("UTF.PIC", bytes);
+    ASSERT_TRUE(editor.Load(PathOf("UTF.PIC")));
+    EXPECT_EQ(editor.Encoding(), FileEncoding::Utf8);
+    EXPECT_EQ(editor.Buffer().Text(), "; Z\x84hler \xC9\r\n        NOP\r\n");
+    Edit(editor, '\x94');
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(ReadFile("UTF.PIC"), bytes + "\xC3\xB6");
+    EXPECT_EQ(ReadFile("UTF.BAK"), bytes);
+    // Any other file stays in bytes, even with the same bytes after an edit.
+    WriteFile("CP.PIC", "; Z\x84hler\r\n");
+    ASSERT_TRUE(editor.Load(PathOf("CP.PIC")));
+    EXPECT_EQ(editor.Encoding(), FileEncoding::Bytes);
+    Edit(editor, '\x94');
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(ReadFile("CP.PIC"), "; Z\x84hler\r\n\x94");
 }
 
 TEST_F(FileEditorCoreTest, AFileTooLongOrUnreadableIsReported) {

@@ -174,6 +174,10 @@ TEST_F(EditorViewTest, TitleAndIndicator) {
     EXPECT_EQ(window->Title(), log.saveAsName);
     app.Redraw();
     EXPECT_EQ(screen.CharAt(2, 11), 0xCD);
+    std::string utf8 = (dir / "Utf8.pic").string();
+    std::ofstream(utf8, std::ios::binary) << "; \xC3\xA4";
+    Open(utf8);
+    EXPECT_EQ(window->Title(), utf8 + " (UTF-8)");
     fs::remove_all(dir);
 
     Open();
