@@ -6,6 +6,8 @@
 #include "indicator.h"
 #include "platform/views/scroll_bar.h"
 
+#include <algorithm>
+
 namespace platform {
 
 EditWindow::EditWindow(const Rect& bounds, const std::string& fileName)
@@ -15,15 +17,42 @@ EditWindow::EditWindow(const Rect& bounds, const std::string& fileName)
                                               fileName);
       }) {}
 
+namespace {
+
+// The bottom line: corner, indicator from column 2, the scroll bar from column 18 up to the
+// resize corner; a scroll bar too short for its two arrows and a track is left out.
+constexpr int IndicatorLeft = 2;
+constexpr int IndicatorRight = 16;
+constexpr int ScrollBarLeft = 18;
+constexpr int ShortestScrollBar = 3;
+
+} // namespace
+
 EditWindow::EditWindow(const Rect& bounds, const EditorFactory& makeEditor)
     : Window(bounds, "", WindowScheme::Blue) {
-    Point size = Size();
-    auto* hScrollBar =
-        Insert(std::make_unique<ScrollBar>(Rect(18, size.y - 1, size.x - 2, size.y)));
-    auto* vScrollBar = Insert(std::make_unique<ScrollBar>(Rect(size.x - 1, 1, size.x, size.y - 1)));
-    auto* indicator = Insert(std::make_unique<Indicator>(Rect(2, size.y - 1, 16, size.y)));
-    editor_ = Insert(makeEditor(Interior(), hScrollBar, vScrollBar, indicator));
+    hScrollBar_ = Insert(std::make_unique<ScrollBar>(Rect(0, 0, 2, 1)));
+    vScrollBar_ = Insert(std::make_unique<ScrollBar>(Rect(0, 0, 1, 2)));
+    indicator_ = Insert(std::make_unique<Indicator>(Rect(0, 0, 1, 1)));
+    Layout();
+    editor_ = Insert(makeEditor(Interior(), hScrollBar_, vScrollBar_, indicator_));
     SetTitle(EditorTitle());
+}
+
+void EditWindow::Layout() {
+    Point size = Size();
+    int bottom = size.y - 1;
+    int barRight = size.x - 2;
+    int barLeft = std::min(ScrollBarLeft, barRight);
+    if (barRight - barLeft < ShortestScrollBar) barRight = barLeft;
+    hScrollBar_->ChangeBounds(Rect(barLeft, bottom, barRight, size.y));
+    vScrollBar_->ChangeBounds(Rect(size.x - 1, 1, size.x, size.y - 1));
+    indicator_->ChangeBounds(
+        Rect(IndicatorLeft, bottom, std::min(IndicatorRight, size.x - 2), size.y));
+}
+
+void EditWindow::ChangeBounds(const Rect& bounds) {
+    Window::ChangeBounds(bounds);
+    Layout();
 }
 
 std::string EditWindow::EditorTitle() const {

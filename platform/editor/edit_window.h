@@ -25,6 +25,9 @@ public:
 
     // The clipboard's window only hides.
     void Close() override;
+    // Lays the scroll bars and the indicator out anew, so that they stay inside the
+    // frame whatever sizes the window passed through.
+    void ChangeBounds(const Rect& bounds) override;
     // Follows the editor's file name in the title.
     void HandleEvent(Event& event) override;
 
@@ -37,7 +40,12 @@ protected:
     EditWindow(const Rect& bounds, const EditorFactory& makeEditor);
 
 private:
+    void Layout();
+
     FileEditor* editor_;
+    ScrollBar* hScrollBar_;
+    ScrollBar* vScrollBar_;
+    Indicator* indicator_;
 };
 
 } // namespace platform

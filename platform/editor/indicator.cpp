@@ -1,6 +1,7 @@
 #include "indicator.h"
 
 #include "platform/core/group.h"
+#include "platform/views/frame.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ void Indicator::SetValue(int line, int column, bool modified) {
 }
 
 void Indicator::Draw(DrawContext& context) {
-    bool active = Owner() && Owner()->GetState(sfActive);
+    bool active = Owner() && FrameShowsActive(*Owner());
     Attribute attr = ColorOf(active ? WindowColor::FrameActive : WindowColor::FramePassive);
     std::uint8_t line = active ? 0xCD : 0xC4;
     context.WriteChar(0, 0, line, attr, Size().x);

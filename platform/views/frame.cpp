@@ -25,6 +25,10 @@ int ZoomIconX(int width) {
 
 } // namespace
 
+bool FrameShowsActive(const View& window) {
+    return window.GetState(sfActive) && !window.GetState(sfDragging);
+}
+
 Frame::Frame(const Rect& bounds) : View(bounds) {
     growMode = gfGrowHiX | gfGrowHiY;
 }
@@ -35,7 +39,7 @@ Window* Frame::OwnerWindow() const {
 
 void Frame::Draw(DrawContext& context) {
     Window* window = OwnerWindow();
-    bool active = window && window->GetState(sfActive) && !window->GetState(sfDragging);
+    bool active = window && FrameShowsActive(*window);
     const LineSet& lines = active ? DoubleLines : SingleLines;
     Attribute frame = ColorOf(active ? WindowColor::FrameActive : WindowColor::FramePassive);
     Attribute icon = ColorOf(WindowColor::FrameIcon);

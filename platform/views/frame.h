@@ -7,6 +7,10 @@ namespace platform {
 
 class Window;
 
+// Whether a window's frame shows as active (double lines): it is active and not being moved
+// or resized. The views drawn into the frame follow it.
+bool FrameShowsActive(const View& window);
+
 class Frame : public View {
 public:
     explicit Frame(const Rect& bounds);
