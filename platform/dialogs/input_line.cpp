@@ -34,7 +34,9 @@ void InputLine::SelectAll(bool enable) {
 }
 
 void InputLine::AdjustScroll() {
-    int columns = std::max(TextColumns(), 1);
+    std::size_t columns = static_cast<std::size_t>(std::max(TextColumns(), 1));
+    // Behind a full text nothing can be typed: the cursor may stand in the arrow's cell.
+    if (text_.size() >= maxLength_ && cursor_ == text_.size()) ++columns;
     if (cursor_ < first_) first_ = cursor_;
     if (cursor_ >= first_ + columns) first_ = cursor_ - columns + 1;
     SetCursor(static_cast<int>(cursor_ - first_) + 1, 0);

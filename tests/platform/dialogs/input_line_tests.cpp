@@ -95,6 +95,17 @@ TEST_F(InputLineTest, LongTextScrollsWithArrowsAtTheEnds) {
     EXPECT_EQ(screen.AttrAt(at.x + 1, at.y), ColorOf(WindowScheme::Gray, WindowColor::InputNormal));
 }
 
+TEST_F(InputLineTest, AFullTextThatFitsShowsWholeWithTheCursorBehindIt) {
+    Line(4, ".PIC", 6);
+    Point at = line->MakeGlobal({0, 0});
+    app.Redraw();
+    EXPECT_EQ(screen.TextAt(at.x, at.y, 6), " .PIC ");
+    EXPECT_EQ(screen.CursorPos(), (Point{at.x + 5, at.y}));
+    Send({End, Event::Key(kbBack), Typed('X')});
+    app.Redraw();
+    EXPECT_EQ(screen.TextAt(at.x, at.y, 6), " .PIX ");
+}
+
 TEST_F(InputLineTest, ClickPlacesCursor) {
     Line(80, "abcdef");
     Point at = line->MakeGlobal({3, 0});
