@@ -28,7 +28,7 @@ IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
     };
     ClipboardWindow = NewEditorWindow(*this, "", false);
     if (ClipboardWindow) ClipboardWindow->Editor()->BecomeClipboard();
-    ResultState = 0;
+    ResultState = ResultState::None;
     debugger_ = std::make_unique<Debugger>(*this);
 }
 
@@ -61,7 +61,7 @@ void IdeApplication::HandleEvent(Event& event) {
 }
 
 void IdeApplication::Idle() {
-    if (ResultState != 0)
+    if (ResultState != ResultState::None)
         ResultDisplayStep(*this);
     else if (!debugger_->Idle())
         Application::Idle();

@@ -42,13 +42,13 @@ std::int16_t EditorErrorColumn(IdeShell& app) {
 void ShowOutcome(IdeShell& app, const AssemblyOutcome& outcome, bool announceSuccess) {
     switch (outcome.Result) {
     case RunResult::Success:
-        if (announceSuccess) app.ResultState = -1;
+        if (announceSuccess) app.ResultState = ResultState::Succeeded;
         platform::EnableCommand(cmIdeRunProgrammer);
         break;
     case RunResult::SourceError:
         app.ErrorLine = static_cast<std::int16_t>(asmcore::LineNumber - 1);
         app.ErrorColumn = EditorErrorColumn(app);
-        app.ResultState = 1;
+        app.ResultState = ResultState::MoveToError;
         break;
     case RunResult::SourceNotFound:
         ShowCentredError({"kann Datei", outcome.FileName, "nicht finden!"});

@@ -21,7 +21,7 @@ void RunProgrammer(IdeShell& app, const std::string& sourceName) {
     }
     std::uint16_t code = RunChild(app, program, arguments, {});
     if (code == ChildNotStarted) return;
-    app.ResultState = code != 0 ? 1 : -1;
+    app.ResultState = code != 0 ? ResultState::MoveToError : ResultState::Succeeded;
 }
 
 } // namespace ide

@@ -14,9 +14,6 @@ namespace {
 // The boxes of the result display lie here on the desktop.
 const platform::Rect ResultBox{40, 11, 78, 17};
 
-// Where the broadcast's info points; it lives until the next error display.
-platform::Point ErrorPosition;
-
 void ShowCentred(std::string_view text, std::uint16_t kind) {
     platform::MessageBoxRect(ResultBox, std::string(1, platform::CenterMark) + std::string(text),
                              kind | platform::mfOKButton);
@@ -26,24 +23,24 @@ void ShowCentred(std::string_view text, std::uint16_t kind) {
 
 void ResultDisplayStep(IdeShell& app) {
     switch (app.ResultState) {
-    case 1:
-        app.ResultState = 2;
-        ErrorPosition = {app.ErrorColumn, app.ErrorLine};
-        app.PutEvent(platform::Event::Broadcast(cmIdeGotoError, &ErrorPosition));
+    case ResultState::MoveToError:
+        app.ResultState = ResultState::ShowError;
+        app.PutEvent(
+            platform::Event::BroadcastAt(cmIdeGotoError, {app.ErrorColumn, app.ErrorLine}));
         break;
-    case 2:
-        app.ResultState = 0;
+    case ResultState::ShowError:
+        app.ResultState = ResultState::None;
         ShowCentred(asmcore::ErrorText, platform::mfError);
         break;
-    case -1:
-        app.ResultState = -2;
+    case ResultState::Succeeded:
+        app.ResultState = ResultState::ShowSuccess;
         break;
-    case -2:
-        app.ResultState = 0;
+    case ResultState::ShowSuccess:
+        app.ResultState = ResultState::None;
         ShowCentred("Success !!", platform::mfInformation);
         break;
-    default:
-        app.ResultState = 0;
+    default: // None, or a value from outside the enumeration
+        app.ResultState = ResultState::None;
         break;
     }
 }

@@ -5,7 +5,7 @@
 
 namespace ide {
 
-// One step, called by the idle operation while ResultState is not 0: after an error the
+// One step, called by the idle operation while a result is pending: after an error the
 // cursor move (cmIdeGotoError), then the message; after a success one quiet step, then
 // "Success !!".
 void ResultDisplayStep(IdeShell& app);

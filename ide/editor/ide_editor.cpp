@@ -155,9 +155,8 @@ void IdeEditor::GoToError(Point where) {
 }
 
 void IdeEditor::HandleEvent(Event& event) {
-    if (event.what == evBroadcast && event.message.command == cmIdeGotoError &&
-        event.message.infoPtr != nullptr) {
-        GoToError(*static_cast<const Point*>(event.message.infoPtr));
+    if (event.what == evBroadcast && event.message.command == cmIdeGotoError) {
+        GoToError(event.message.infoPoint);
         ClearEvent(event);
         return;
     }

@@ -6,7 +6,7 @@
 namespace ide {
 
 enum : std::uint16_t {
-    cmIdeGotoError = 85, // broadcast: infoPtr points at a platform::Point (column, line)
+    cmIdeGotoError = 85, // broadcast: infoPoint is the position (column, line)
     cmIdeOpen = 100,
     cmIdeNew = 101,
     cmIdeChangeDir = 102,

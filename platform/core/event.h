@@ -49,7 +49,7 @@ struct KeyEvent {
 struct MessageEvent {
     std::uint16_t command = 0;
     void* infoPtr = nullptr;
-    long infoLong = 0;
+    Point infoPoint; // a position that travels with the event itself
 };
 
 struct Event {
@@ -74,6 +74,11 @@ struct Event {
     static Event Broadcast(std::uint16_t command, void* info = nullptr) {
         Event e = Command(command, info);
         e.what = evBroadcast;
+        return e;
+    }
+    static Event BroadcastAt(std::uint16_t command, Point where) {
+        Event e = Broadcast(command);
+        e.message.infoPoint = where;
         return e;
     }
     static Event Mouse(std::uint16_t what, Point where, std::uint8_t buttons = mbLeftButton) {

@@ -24,7 +24,7 @@ TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden
     EXPECT_EQ(ide::Settings().SpecialMode, 79);
     EXPECT_EQ(ide::Settings().MouseDeltaX, 4);
     EXPECT_EQ(ide::Settings().MouseDeltaY, 4);
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
 
     for (std::uint16_t command : EditingCommands)
         EXPECT_FALSE(CommandEnabled(command)) << command;
@@ -107,7 +107,7 @@ TEST_F(ShellFixture, HiddenStatusKeysWork) {
     input_.AddKeys({kbAltP}); // no window: nothing to print, no message
     input_.AddProbe([&] {
         EXPECT_FALSE(Shows("Dieses Kommando"));
-        EXPECT_EQ(app_->ResultState, 0);
+        EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     });
     input_.AddKeys({kbF1});
     input_.AddProbe([&] { EXPECT_TRUE(Shows("Editor-Kommandos")); });
@@ -195,7 +195,7 @@ TEST_F(ShellFixture, F9OnAnUntitledWindowCannotBeApplied) {
         EXPECT_TRUE(Shows("Untitled angewendet werden"));
     });
     input_.AddKeys({kbEnter});
-    input_.AddProbe([&] { EXPECT_EQ(app_->ResultState, 0); });
+    input_.AddProbe([&] { EXPECT_EQ(app_->ResultState, ide::ResultState::None); });
     Run();
 }
 
@@ -204,20 +204,20 @@ TEST_F(ShellFixture, F9WithACalculatorFocusedDoesNothing) {
     input_.AddKeys({kbAltC, kbF9});
     input_.AddProbe([&] {
         EXPECT_FALSE(Shows("Dieses Kommando"));
-        EXPECT_EQ(app_->ResultState, 0);
+        EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     });
     Run();
 }
 
 TEST_F(ShellFixture, IdleShowsThePendingResultInsteadOfThePlatformsWork) {
     DisableCommand(ide::cmIdeOptions);
-    app_->ResultState = -1;
+    app_->ResultState = ide::ResultState::Succeeded;
     app_->Idle();
-    EXPECT_EQ(app_->ResultState, -2);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::ShowSuccess);
     EXPECT_TRUE(TakeCommandSetChanged()); // the platform's idle work did not run
 
     EnableCommand(ide::cmIdeOptions);
-    app_->ResultState = 0;
+    app_->ResultState = ide::ResultState::None;
     app_->Idle();
     EXPECT_FALSE(TakeCommandSetChanged());
 }

@@ -1,8 +1,8 @@
 // Assembling, the result display, the programmer and child runs on an IdeApplication.
-#include "ide/shared/ide_commands.h"
 #include "ide/assemble/assemble_active.h"
 #include "ide/assemble/programmer.h"
 #include "ide/assemble/result_display.h"
+#include "ide/shared/ide_commands.h"
 #include "ide/shared/run_child.h"
 #include "platform/core/command_set.h"
 #include "tests/ide/assemble/ide_fixture.h"
@@ -31,7 +31,7 @@ protected:
         app_->GetEvent(event);
         if (event.what != platform::evBroadcast || event.message.command != ide::cmIdeGotoError)
             return false;
-        where = *static_cast<platform::Point*>(event.message.infoPtr);
+        where = event.message.infoPoint;
         return true;
     }
 };
@@ -40,9 +40,9 @@ TEST_F(ResultDisplayTest, ErrorMovesTheCursorFirstThenShowsTheMessage) {
     asmcore::SetErrorText("unbekannter Bezeichner");
     app_->ErrorLine = 11;
     app_->ErrorColumn = 5;
-    app_->ResultState = 1;
+    app_->ResultState = ide::ResultState::MoveToError;
     ide::ResultDisplayStep(*app_);
-    EXPECT_EQ(app_->ResultState, 2);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::ShowError);
     platform::Point where;
     ASSERT_TRUE(GotoErrorPending(where));
     EXPECT_EQ(where, (platform::Point{5, 11}));
@@ -50,30 +50,30 @@ TEST_F(ResultDisplayTest, ErrorMovesTheCursorFirstThenShowsTheMessage) {
 
     Answer({kbEnter});
     ide::ResultDisplayStep(*app_);
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_TRUE(input_.Showed("unbekannter Bezeichner", BoxTop, BoxBottom, BoxLeft, BoxRight));
 }
 
 TEST_F(ResultDisplayTest, SuccessShowsItsBoxOnTheSecondStep) {
-    app_->ResultState = -1;
+    app_->ResultState = ide::ResultState::Succeeded;
     ide::ResultDisplayStep(*app_);
-    EXPECT_EQ(app_->ResultState, -2);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::ShowSuccess);
     platform::Point where;
     EXPECT_FALSE(GotoErrorPending(where));
     EXPECT_FALSE(input_.Showed("Success !!"));
 
     Answer({kbEnter});
     ide::ResultDisplayStep(*app_);
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_TRUE(input_.Showed("Success !!", BoxTop, BoxBottom, BoxLeft, BoxRight));
 }
 
 TEST_F(ResultDisplayTest, AnyOtherStateEndsTheDisplay) {
     for (std::int16_t state :
          {std::int16_t{0}, std::int16_t{3}, std::int16_t{-3}, std::int16_t{100}}) {
-        app_->ResultState = state;
+        app_->ResultState = static_cast<ide::ResultState>(state);
         ide::ResultDisplayStep(*app_);
-        EXPECT_EQ(app_->ResultState, 0) << state;
+        EXPECT_EQ(app_->ResultState, ide::ResultState::None) << state;
     }
     platform::Point where;
     EXPECT_FALSE(GotoErrorPending(where));
@@ -85,7 +85,7 @@ TEST_F(AssembleActiveTest, SuccessEnablesTheProgrammerAndStartsTheSuccessDisplay
     WriteFileBytes("PROG.PIC", "START:  GOTO START\r\n");
     platform::DisableCommand(ide::cmIdeRunProgrammer);
     ide::AssembleActive(*app_, ide::cmIdeAssemble, "PROG.PIC");
-    EXPECT_EQ(app_->ResultState, -1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::Succeeded);
     EXPECT_TRUE(platform::CommandEnabled(ide::cmIdeRunProgrammer));
     EXPECT_EQ(ReadFileBytes("PROG.HEX"), ":020000000028D6\r\n:00000001FF\r\n");
 }
@@ -98,7 +98,7 @@ TEST_F(AssembleActiveTest, SourceErrorStoresThePositionForTheEditor) {
     WriteFileBytes("PROG.PIC", source);
     platform::DisableCommand(ide::cmIdeRunProgrammer);
     ide::AssembleActive(*app_, ide::cmIdeAssemble, "PROG.PIC");
-    EXPECT_EQ(app_->ResultState, 1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::MoveToError);
     EXPECT_EQ(app_->ErrorLine, 11);
     EXPECT_EQ(app_->ErrorColumn, asmcore::LineColumn);
     EXPECT_EQ(asmcore::ErrorText, "unbekannter Bezeichner");
@@ -112,7 +112,7 @@ TEST_F(AssembleActiveTest, MissingSourceShowsItsNameAndChangesNothing) {
     EXPECT_TRUE(input_.Showed("kann Datei"));
     EXPECT_TRUE(input_.Showed("PROG.PIC"));
     EXPECT_TRUE(input_.Showed("nicht finden!"));
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_FALSE(fs::exists("PROG.HEX"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(AssembleActiveTest, FileFailureShowsAnErrorBoxInsteadOfEndingTheProgram) 
     ide::AssembleActive(*app_, ide::cmIdeAssemble, "PROG.PIC");
     EXPECT_TRUE(input_.Showed("Fehler beim Erzeugen"));
     EXPECT_TRUE(input_.Showed("PROG.HEX."));
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
 }
 
 TEST_F(AssembleActiveTest, AnOutputThatIsTheSourceIsRefusedInABoxNamingIt) {
@@ -132,7 +132,7 @@ TEST_F(AssembleActiveTest, AnOutputThatIsTheSourceIsRefusedInABoxNamingIt) {
     ide::AssembleActive(*app_, ide::cmIdeAssemble, "PROG.HEX");
     EXPECT_TRUE(input_.Showed("Ausgabedatei PROG.HEX"));
     EXPECT_TRUE(input_.Showed("Quelldatei."));
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_EQ(ReadFileBytes("PROG.HEX"), "  NOP\r\n");
 }
 
@@ -141,7 +141,7 @@ TEST_F(AssembleActiveTest, PrintOffersTheDerivedListingName) {
     Answer({kbEnter});
     ide::AssembleActive(*app_, ide::cmIdePrintList, "PROG.PIC");
     EXPECT_TRUE(input_.Showed("Print assemble-list"));
-    EXPECT_EQ(app_->ResultState, -1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::Succeeded);
     std::string listing = ReadFileBytes("PROG.PRN");
     EXPECT_EQ(listing.rfind("\r\nPIC-16C71 Assembler\r\n", 0), 0u);
     EXPECT_NE(listing.find("PIC-16C71 Assembler:  keine Fehler gefunden."), std::string::npos);
@@ -152,13 +152,13 @@ TEST_F(AssembleActiveTest, CancelledPrintWritesNothing) {
     WriteFileBytes("PROG.PIC", "  NOP\r\n");
     Answer({kbEsc});
     ide::AssembleActive(*app_, ide::cmIdePrintList, "PROG.PIC");
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_FALSE(fs::exists("PROG.PRN"));
 }
 
 TEST_F(AssembleActiveTest, EmptyNameDoesNothing) {
     ide::AssembleActive(*app_, ide::cmIdeAssemble, "");
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_TRUE(input_.Shots().empty());
 }
 
@@ -227,7 +227,7 @@ TEST_F(ProgrammerTest, ExpandsTheTemplateFromTheWindowsFile) {
     Configure("", "%p%f.HEX");
     ide::RunProgrammer(*app_, "work dir/PROG.PIC");
     EXPECT_EQ(Recorded(), "work dir/PROG.HEX\n");
-    EXPECT_EQ(app_->ResultState, -1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::Succeeded);
 }
 
 TEST_F(ProgrammerTest, MainSourceTakesThePlaceOfTheWindowsFile) {
@@ -240,7 +240,7 @@ TEST_F(ProgrammerTest, NonZeroExitCodeStartsTheErrorDisplay) {
     Configure("", "%f");
     setenv("RECORD_ARGS_STATUS", "1", 1);
     ide::RunProgrammer(*app_, "PROG.PIC");
-    EXPECT_EQ(app_->ResultState, 1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::MoveToError);
 }
 
 TEST_F(ProgrammerTest, MissingProgrammerIsNamedAndNothingRuns) {
@@ -252,7 +252,7 @@ TEST_F(ProgrammerTest, MissingProgrammerIsNamedAndNothingRuns) {
     EXPECT_TRUE(input_.Showed("BRENZO.EXE"));
     EXPECT_TRUE(input_.Showed("nicht finden!"));
     EXPECT_EQ(screen_.Suspends(), 0);
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
 }
 
 TEST_F(ProgrammerTest, EmptyNameRunsNothing) {

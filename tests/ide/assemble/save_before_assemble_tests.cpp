@@ -53,7 +53,7 @@ TEST_F(SaveBeforeAssembleTest, AFullDiskStopsTheRunWithTheSavesError) {
         Answer({platform::kbEnter});
         ide::DispatchCommand(*app_, command);
         EXPECT_TRUE(input_.Showed("Fehler beim Schreiben von Datei")) << command;
-        EXPECT_EQ(app_->ResultState, 0) << command;
+        EXPECT_EQ(app_->ResultState, ide::ResultState::None) << command;
         EXPECT_EQ(ReadFileBytes("disk/PROG.PIC"), program) << command;
         EXPECT_EQ(ReadFileBytes("disk/PROG.HEX"), "old object") << command;
         EXPECT_EQ(Listing("disk"), (std::set<std::string>{"FILLER", "PROG.HEX", "PROG.PIC"}));
@@ -75,13 +75,13 @@ TEST_F(SaveBeforeAssembleTest, AnOutsideChangeIsOverwrittenOnlyWhenConfirmed) {
 
     Answer({'n'});
     ide::DispatchCommand(*app_, ide::cmIdeAssemble);
-    EXPECT_EQ(app_->ResultState, 0);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::None);
     EXPECT_FALSE(fs::exists("PROG.HEX"));
 
     Answer({'y'});
     ide::DispatchCommand(*app_, ide::cmIdeAssemble);
     EXPECT_EQ(ReadFileBytes("PROG.PIC"), "        NOP\r\n;");
-    EXPECT_EQ(app_->ResultState, -1);
+    EXPECT_EQ(app_->ResultState, ide::ResultState::Succeeded);
     EXPECT_TRUE(fs::exists("PROG.HEX"));
 }
 

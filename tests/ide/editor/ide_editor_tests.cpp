@@ -42,7 +42,7 @@ protected:
         return {editor_.CursorColumn(), static_cast<int>(editor_.CursorLine())};
     }
     void GotoError(Point where) {
-        Event event = Event::Broadcast(ide::cmIdeGotoError, &where);
+        Event event = Event::BroadcastAt(ide::cmIdeGotoError, where);
         editor_.HandleEvent(event);
         EXPECT_EQ(event.what, evNothing); // handled: no other view sees it
     }
@@ -242,7 +242,7 @@ TEST_F(WindowedEditorTest, AnErrorOffScreenKeepsItsColumn) {
         text += "        NOP\r\n";
     ASSERT_TRUE(editor_.SetText(text));
     for (Point error : {Point{14, 21}, Point{14, 34}, Point{8, 18}, Point{3, 1}}) {
-        Handle(Event::Broadcast(ide::cmIdeGotoError, &error));
+        Handle(Event::BroadcastAt(ide::cmIdeGotoError, error));
         EXPECT_EQ(editor_.CursorColumn(), error.x) << error.y;
         EXPECT_EQ(static_cast<int>(editor_.CursorLine()), error.y);
     }
