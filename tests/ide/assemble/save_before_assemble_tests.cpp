@@ -91,7 +91,7 @@ TEST_F(SaveBeforeAssembleTest, AnErrorColumnInAUtf8FileNamesTheCharacter) {
     WriteFileBytes("UTF.PIC", line);
     ASSERT_NE(ide::NewEditorWindow(*app_, (work_ / "UTF.PIC").string(), true), nullptr);
     ide::DispatchCommand(*app_, ide::cmIdeAssemble);
-    ASSERT_EQ(app_->ResultState, 1);
+    ASSERT_EQ(app_->ResultState, ide::ResultState::MoveToError);
     EXPECT_EQ(asmcore::LineColumn, 18);
     EXPECT_EQ(app_->ErrorColumn, 17); // the same place after the closing quote
     EXPECT_EQ(ReadFileBytes("UTF.PIC"), line);
