@@ -23,8 +23,8 @@ IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
     InitViews();
     DisableCommands({cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmSave, cmSaveAs, cmFind, cmReplace,
                      cmSearchAgain, cmIdeAssemble, cmIdeRunProgrammer});
-    EditorMessageHandler = [this](std::uint16_t code, void* info) {
-        return EditorMessage(*this, code, info);
+    EditorMessageHandler = [this](const EditorQuestion& question) {
+        return EditorMessage(*this, question);
     };
     ClipboardWindow = NewEditorWindow(*this, "", false);
     if (ClipboardWindow) ClipboardWindow->Editor()->BecomeClipboard();
@@ -68,7 +68,7 @@ void IdeApplication::Idle() {
 }
 
 void IdeApplication::OutOfMemory() {
-    EditorMessage(*this, edOutOfMemory, nullptr);
+    EditorMessage(*this, ed::OutOfMemory{});
 }
 
 } // namespace ide

@@ -20,10 +20,6 @@ using namespace platform;
 
 namespace {
 
-const std::string& NameOf(void* info) {
-    return *static_cast<const std::string*>(info);
-}
-
 std::uint16_t ErrorBox(std::string_view text) {
     MessageBox(text, mfError | mfOKButton);
     return cmOK;
@@ -51,42 +47,55 @@ Rect ReplacePromptBounds(const View& desktop, Point cursor) {
     return bounds;
 }
 
-std::uint16_t EditorMessage(IdeShell& app, std::uint16_t code, void* info) {
-    switch (code) {
-    case edOutOfMemory:
-        return ErrorBox("Zu wenig Speicherplatz für diese Operation."_cp437);
-    case edReadError:
-        ShowReadError(NameOf(info));
-        return cmOK;
-    case edWriteError:
-        ShowWriteError(NameOf(info));
-        return cmOK;
-    case edCreateError:
-        ShowCreateError(NameOf(info));
-        return cmOK;
-    case edSaveModify:
-        return Question(FormatText("%s wurde geändert. Speichern ?"_cp437, NameOf(info)));
-    case edFileChanged:
-        return MessageBox(
-            FormatText("%s wurde von einem anderen Programm geändert. Überschreiben ?"_cp437,
-                       NameOf(info)),
-            mfInformation | mfYesButton | mfNoButton);
-    case edSaveUntitled:
-        return Question("Ohne Dateinamen speichern ??");
-    case edSaveAs:
-        return RunSaveAsDialog(app, *static_cast<std::string*>(info));
-    case edFind:
-        return RunSearchDialog(app, BuildFindDialog(), *static_cast<FindData*>(info));
-    case edSearchFailed:
-        return ErrorBox("Suchwort nicht gefunden.");
-    case edReplace:
-        return RunSearchDialog(app, BuildReplaceDialog(), *static_cast<ReplaceData*>(info));
-    case edReplacePrompt:
-        return MessageBoxRect(ReplacePromptBounds(*app.GetDesktop(), *static_cast<Point*>(info)),
-                              "Dieses Wort ersetzen ?", mfInformation | mfYesNoCancel);
-    default:
-        return cmCancel;
-    }
+std::uint16_t EditorMessage(IdeShell& app, const EditorQuestion& question) {
+    // One answer per question; a question without one does not compile.
+    struct Answers {
+        IdeShell& app;
+        std::uint16_t operator()(const ed::OutOfMemory&) const {
+            return ErrorBox("Zu wenig Speicherplatz für diese Operation."_cp437);
+        }
+        std::uint16_t operator()(const ed::ReadError& q) const {
+            ShowReadError(q.fileName);
+            return cmOK;
+        }
+        std::uint16_t operator()(const ed::WriteError& q) const {
+            ShowWriteError(q.fileName);
+            return cmOK;
+        }
+        std::uint16_t operator()(const ed::CreateError& q) const {
+            ShowCreateError(q.fileName);
+            return cmOK;
+        }
+        std::uint16_t operator()(const ed::SaveModify& q) const {
+            return Question(FormatText("%s wurde geändert. Speichern ?"_cp437, q.fileName));
+        }
+        std::uint16_t operator()(const ed::FileChanged& q) const {
+            return MessageBox(
+                FormatText("%s wurde von einem anderen Programm geändert. Überschreiben ?"_cp437,
+                           q.fileName),
+                mfInformation | mfYesButton | mfNoButton);
+        }
+        std::uint16_t operator()(const ed::SaveUntitled&) const {
+            return Question("Ohne Dateinamen speichern ??");
+        }
+        std::uint16_t operator()(const ed::SaveAs& q) const {
+            return RunSaveAsDialog(app, q.fileName);
+        }
+        std::uint16_t operator()(const ed::Find& q) const {
+            return RunSearchDialog(app, BuildFindDialog(), q.data);
+        }
+        std::uint16_t operator()(const ed::SearchFailed&) const {
+            return ErrorBox("Suchwort nicht gefunden.");
+        }
+        std::uint16_t operator()(const ed::Replace& q) const {
+            return RunSearchDialog(app, BuildReplaceDialog(), q.data);
+        }
+        std::uint16_t operator()(const ed::ReplacePrompt& q) const {
+            return MessageBoxRect(ReplacePromptBounds(*app.GetDesktop(), q.cursor),
+                                  "Dieses Wort ersetzen ?", mfInformation | mfYesNoCancel);
+        }
+    };
+    return std::visit(Answers{app}, question);
 }
 
 } // namespace ide

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/geometry.h"
+#include "platform/editor/editor_shared.h"
 
 #include <cstdint>
 
@@ -14,9 +15,9 @@ namespace ide {
 
 class IdeShell;
 
-// The editor's message callback: code is one of platform's ed... codes, info what that code
-// carries. Returns the command that answered it.
-std::uint16_t EditorMessage(IdeShell& app, std::uint16_t code, void* info);
+// The editor's message callback: answers the question with a box or a dialog and returns
+// the command that answered it.
+std::uint16_t EditorMessage(IdeShell& app, const platform::EditorQuestion& question);
 
 // Where "Dieses Wort ersetzen ?" goes: 40 x 7, centred, near the top of the desktop; at its
 // bottom instead when the cursor's screen row is not below the row after the prompt.

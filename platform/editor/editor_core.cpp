@@ -57,7 +57,7 @@ void EditorCore::FlushChanges() {
 
 void EditorCore::ReportOutOfMemory() {
     FlushChanges();
-    AskEditor(edOutOfMemory);
+    AskEditor(ed::OutOfMemory{});
 }
 
 void EditorCore::EraseText(std::size_t from, std::size_t to) {
@@ -389,7 +389,7 @@ std::string Cut80(std::string text) {
 
 void EditorCore::Find() {
     FindData data{FindText, EditorFlags};
-    if (AskEditor(edFind, &data) == cmCancel) return;
+    if (AskEditor(ed::Find{data}) == cmCancel) return;
     constexpr std::uint16_t shown = efCaseSensitive | efWholeWordsOnly;
     FindText = Cut80(data.find);
     EditorFlags = (EditorFlags & ~shown) | (data.options & shown);
@@ -399,7 +399,7 @@ void EditorCore::Find() {
 
 void EditorCore::Replace() {
     ReplaceData data{FindText, ReplaceText, EditorFlags};
-    if (AskEditor(edReplace, &data) == cmCancel) return;
+    if (AskEditor(ed::Replace{data}) == cmCancel) return;
     constexpr std::uint16_t shown =
         efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
     FindText = Cut80(data.find);
@@ -416,7 +416,7 @@ void EditorCore::DoSearchReplace() {
         if (!at) {
             if (found == 0 && !FindText.empty()) {
                 FlushChanges();
-                AskEditor(edSearchFailed);
+                AskEditor(ed::SearchFailed{});
             }
             return;
         }
@@ -427,7 +427,7 @@ void EditorCore::DoSearchReplace() {
         if (EditorFlags & efPromptOnReplace) {
             FlushChanges(); // the match shows before the question
             Point where = CursorScreenPoint();
-            answer = AskEditor(edReplacePrompt, &where);
+            answer = AskEditor(ed::ReplacePrompt{where});
         }
         if (answer == cmCancel) return;
         if (answer == cmYes && !InsertText(ReplaceText)) return;

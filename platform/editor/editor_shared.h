@@ -1,10 +1,13 @@
 // What all editors share: the options word, the last search, the message callback.
 #pragma once
 
+#include "platform/core/geometry.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 
 namespace platform {
 
@@ -19,20 +22,20 @@ enum : std::uint16_t {
     efBackupFiles = 0x0100,
 };
 
-// What the editor asks its message callback; the info each carries is noted.
+// The codes of the editor's questions to its message callback.
 enum : std::uint16_t {
-    edOutOfMemory = 0,    // none
-    edReadError = 1,      // std::string*: the file name
-    edWriteError = 2,     // std::string*: the file name
-    edCreateError = 3,    // std::string*: the file name
-    edSaveModify = 4,     // std::string*: the file name
-    edSaveUntitled = 5,   // none
-    edSaveAs = 6,         // std::string*: the file-name variable, set by the callback
-    edFind = 7,           // FindData*
-    edSearchFailed = 8,   // none
-    edReplace = 9,        // ReplaceData*
-    edReplacePrompt = 10, // Point*: the cursor on the screen
-    edFileChanged = 11,   // std::string*: the file name; changed on disk since it was read
+    edOutOfMemory = 0,
+    edReadError = 1,
+    edWriteError = 2,
+    edCreateError = 3,
+    edSaveModify = 4,
+    edSaveUntitled = 5,
+    edSaveAs = 6,
+    edFind = 7,
+    edSearchFailed = 8,
+    edReplace = 9,
+    edReplacePrompt = 10,
+    edFileChanged = 11, // the file changed on disk since it was read
 };
 
 constexpr std::size_t MaxFindLength = 80;
@@ -48,7 +51,51 @@ struct ReplaceData {
     std::uint16_t options = 0;
 };
 
-using EditorMessageFn = std::function<std::uint16_t(std::uint16_t code, void* info)>;
+// The questions, each with what it carries.
+namespace ed {
+struct OutOfMemory {};
+struct ReadError {
+    const std::string& fileName;
+};
+struct WriteError {
+    const std::string& fileName;
+};
+struct CreateError {
+    const std::string& fileName;
+};
+struct SaveModify {
+    const std::string& fileName;
+};
+struct SaveUntitled {};
+struct SaveAs {
+    std::string& fileName; // set by the callback
+};
+struct Find {
+    FindData& data;
+};
+struct SearchFailed {};
+struct Replace {
+    ReplaceData& data;
+};
+struct ReplacePrompt {
+    Point cursor; // on the screen
+};
+struct FileChanged {
+    const std::string& fileName;
+};
+} // namespace ed
+
+// A question in the order of the codes: its index is its code.
+using EditorQuestion =
+    std::variant<ed::OutOfMemory, ed::ReadError, ed::WriteError, ed::CreateError, ed::SaveModify,
+                 ed::SaveUntitled, ed::SaveAs, ed::Find, ed::SearchFailed, ed::Replace,
+                 ed::ReplacePrompt, ed::FileChanged>;
+
+inline std::uint16_t CodeOf(const EditorQuestion& question) {
+    return static_cast<std::uint16_t>(question.index());
+}
+
+using EditorMessageFn = std::function<std::uint16_t(const EditorQuestion& question)>;
 
 inline std::uint16_t EditorFlags = efPromptOnReplace | efBackupFiles;
 inline std::string FindText;
@@ -59,6 +106,6 @@ inline EditorMessageFn EditorMessageHandler;
 inline EditorCore* Clipboard = nullptr;
 
 // Asks the installed callback; without one every question is cancelled.
-std::uint16_t AskEditor(std::uint16_t code, void* info = nullptr);
+std::uint16_t AskEditor(const EditorQuestion& question);
 
 } // namespace platform

@@ -23,15 +23,15 @@ bool FileEditorCore::Load(const std::string& name) {
         bytes.clear();
         break;
     case ReadResult::TooLarge:
-        AskEditor(edOutOfMemory);
+        AskEditor(ed::OutOfMemory{});
         return false;
     case ReadResult::Failed:
-        AskEditor(edReadError, &fileName_);
+        AskEditor(ed::ReadError{fileName_});
         return false;
     }
     DecodedFile file = DecodeFile(std::move(bytes));
     if (file.text.size() > EditBuffer::MaxSize) {
-        AskEditor(edOutOfMemory);
+        AskEditor(ed::OutOfMemory{});
         return false;
     }
     stamp_ = StampOf(fileName_);
@@ -54,7 +54,7 @@ bool FileEditorCore::Save() {
 
 bool FileEditorCore::SaveAs() {
     std::string name = fileName_;
-    if (AskEditor(edSaveAs, &name) == cmCancel || name.empty()) return false;
+    if (AskEditor(ed::SaveAs{name}) == cmCancel || name.empty()) return false;
     std::string previous = fileName_;
     SetFileName(name);
     // Choosing a name is the decision to overwrite that file.
@@ -64,7 +64,7 @@ bool FileEditorCore::SaveAs() {
 
 bool FileEditorCore::MayOverwrite() {
     DiskStamp now = StampOf(fileName_);
-    return !now.exists || now == stamp_ || AskEditor(edFileChanged, &fileName_) == cmYes;
+    return !now.exists || now == stamp_ || AskEditor(ed::FileChanged{fileName_}) == cmYes;
 }
 
 bool FileEditorCore::SaveFile() {
@@ -75,14 +75,14 @@ bool FileEditorCore::SaveFile() {
         break;
     case WriteResult::BackupFailed: {
         std::string backupName = BackupName(fileName_);
-        AskEditor(edCreateError, &backupName);
+        AskEditor(ed::CreateError{backupName});
         return false;
     }
     case WriteResult::CreateFailed:
-        AskEditor(edCreateError, &fileName_);
+        AskEditor(ed::CreateError{fileName_});
         return false;
     case WriteResult::WriteFailed:
-        AskEditor(edWriteError, &fileName_);
+        AskEditor(ed::WriteError{fileName_});
         return false;
     }
     stamp_ = StampOf(fileName_);
@@ -94,7 +94,7 @@ bool FileEditorCore::SaveFile() {
 bool FileEditorCore::CanClose() {
     if (!modified || Clipboard == this) return true;
     std::uint16_t answer =
-        fileName_.empty() ? AskEditor(edSaveUntitled) : AskEditor(edSaveModify, &fileName_);
+        fileName_.empty() ? AskEditor(ed::SaveUntitled{}) : AskEditor(ed::SaveModify{fileName_});
     if (answer == cmYes) return Save();
     if (answer != cmNo) return false;
     modified = false;

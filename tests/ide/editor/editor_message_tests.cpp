@@ -12,76 +12,80 @@ using shell_test::ShellFixture;
 
 class EditorMessageTest : public ShellFixture {
 protected:
-    // Asks with code and info; checks the screen while the box is shown, answers with keys.
-    void Ask(std::uint16_t code, void* info, std::function<void()> whileShown,
+    // Asks the question; checks the screen while the box is shown, answers with keys.
+    void Ask(const EditorQuestion& question, std::function<void()> whileShown,
              std::initializer_list<KeyCode> answer, std::uint16_t& result) {
-        input_.AddProbe([=, this, &result] { result = ide::EditorMessage(*app_, code, info); });
+        input_.AddProbe([=, this, &result] { result = ide::EditorMessage(*app_, question); });
         input_.AddProbe(std::move(whileShown));
         input_.AddKeys(answer);
     }
 };
 
 TEST_F(EditorMessageTest, BoxesShowTheGermanTextsAndReturnTheAnswer) {
+    const std::string name = "A.PIC";
     struct Case {
-        std::uint16_t code;
-        bool named;
+        EditorQuestion question;
         std::vector<std::string> lines; // as the box breaks them
         const char* title;
         KeyCode answer;
         std::uint16_t result;
     };
     const std::vector<Case> cases = {
-        {edOutOfMemory,
-         false,
+        {ed::OutOfMemory{},
          {std::string("Zu wenig Speicherplatz für diese"_cp437), "Operation."},
          "Error",
          kbEnter,
          cmOK},
-        {edReadError, true, {"Fehler beim Lesen von Datei A.PIC."}, "Error", kbEsc, cmOK},
-        {edWriteError, true, {"Fehler beim Schreiben von Datei", "A.PIC."}, "Error", kbEnter, cmOK},
-        {edCreateError, true, {"Fehler beim Erzeugen von Datei", "A.PIC."}, "Error", kbEnter, cmOK},
-        {edSaveModify,
-         true,
+        {ed::ReadError{name}, {"Fehler beim Lesen von Datei A.PIC."}, "Error", kbEsc, cmOK},
+        {ed::WriteError{name},
+         {"Fehler beim Schreiben von Datei", "A.PIC."},
+         "Error",
+         kbEnter,
+         cmOK},
+        {ed::CreateError{name},
+         {"Fehler beim Erzeugen von Datei", "A.PIC."},
+         "Error",
+         kbEnter,
+         cmOK},
+        {ed::SaveModify{name},
          {std::string("A.PIC wurde geändert. Speichern ?"_cp437)},
          "Information",
          'y',
          cmYes},
-        {edSaveModify,
-         true,
+        {ed::SaveModify{name},
          {std::string("A.PIC wurde geändert. Speichern ?"_cp437)},
          "Information",
          'n',
          cmNo},
-        {edFileChanged,
-         true,
+        {ed::FileChanged{name},
          {"A.PIC wurde von einem anderen", std::string("Programm geändert. Überschreiben ?"_cp437)},
          "Information",
          'y',
          cmYes},
-        {edSaveUntitled, false, {"Ohne Dateinamen speichern ??"}, "Information", kbEsc, cmCancel},
-        {edSearchFailed, false, {"Suchwort nicht gefunden."}, "Error", kbEnter, cmOK},
+        {ed::SaveUntitled{}, {"Ohne Dateinamen speichern ??"}, "Information", kbEsc, cmCancel},
+        {ed::SearchFailed{}, {"Suchwort nicht gefunden."}, "Error", kbEnter, cmOK},
     };
-    std::string name = "A.PIC";
     std::vector<std::uint16_t> results(cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         Ask(
-            c.code, c.named ? &name : nullptr,
+            c.question,
             [&, i] {
                 const Case& shown = cases[i];
                 // The standard box: 40 x 9 centred on the desktop, its text from row 2.
-                EXPECT_NE(Row(1 + 7).find(shown.title), std::string::npos) << shown.code;
+                EXPECT_NE(Row(1 + 7).find(shown.title), std::string::npos)
+                    << CodeOf(shown.question);
                 for (std::size_t line = 0; line < shown.lines.size(); ++line)
                     EXPECT_EQ(Row(1 + 7 + 2 + static_cast<int>(line))
                                   .substr(23, shown.lines[line].size()),
                               shown.lines[line])
-                        << shown.code;
+                        << CodeOf(shown.question);
             },
             {c.answer}, results[i]);
     }
     Run();
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(results[i], cases[i].result) << cases[i].code;
+        EXPECT_EQ(results[i], cases[i].result) << CodeOf(cases[i].question);
 }
 
 TEST_F(EditorMessageTest, SaveAsOffersTheSourcePatternAndSetsTheName) {
@@ -91,7 +95,7 @@ TEST_F(EditorMessageTest, SaveAsOffersTheSourcePatternAndSetsTheName) {
     std::string name;
     std::uint16_t result = 0;
     Ask(
-        edSaveAs, &name,
+        ed::SaveAs{name},
         [&] {
             EXPECT_TRUE(Shows("Datei speichern als"));
             EXPECT_TRUE(Shows("*.ASM"));
@@ -111,7 +115,7 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
     ReplaceData replace{"abc", "def", efCaseSensitive};
     std::uint16_t findResult = 0, replaceResult = 0, cancelled = 0;
     Ask(
-        edFind, &find,
+        ed::Find{find},
         [&] {
             EXPECT_TRUE(Shows("Find"));
             EXPECT_TRUE(Shows(" abc "));
@@ -120,7 +124,7 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
     input_.AddText("xyz"); // the text starts selected: typing replaces it
     input_.AddKeys({AltKey('c'), kbEnter});
     Ask(
-        edReplace, &replace,
+        ed::Replace{replace},
         [&] {
             EXPECT_TRUE(Shows("Replace"));
             EXPECT_TRUE(Shows(" def "));
@@ -130,7 +134,7 @@ TEST_F(EditorMessageTest, FindAndReplaceRunTheirDialogsOnTheEditorsRecords) {
     input_.AddKeys({AltKey('r'), kbEnter});
     FindData untouched{"keep", 0};
     Ask(
-        edFind, &untouched, [] {}, {'z', kbEsc}, cancelled);
+        ed::Find{untouched}, [] {}, {'z', kbEsc}, cancelled);
     Run();
     EXPECT_EQ(findResult, cmOK);
     EXPECT_EQ(find.find, "xyz");
@@ -158,14 +162,14 @@ TEST_F(EditorMessageTest, ReplacementPromptMovesDownWhenItWouldCoverTheCursor) {
     Point low{5, 18}, high{5, 3};
     std::uint16_t first = 0, second = 0;
     Ask(
-        edReplacePrompt, &low,
+        ed::ReplacePrompt{low},
         [&] {
             EXPECT_NE(Row(1 + 1).find("Information"), std::string::npos);
             EXPECT_NE(Row(1 + 3).find("Dieses Wort ersetzen ?"), std::string::npos);
         },
         {'y'}, first);
     Ask(
-        edReplacePrompt, &high,
+        ed::ReplacePrompt{high},
         [&] { EXPECT_NE(Row(1 + 14).find("Information"), std::string::npos); }, {kbEsc}, second);
     Run();
     EXPECT_EQ(first, cmYes);

@@ -34,30 +34,46 @@ std::string Marked(const EditorCore& editor) {
     return text;
 }
 
+namespace {
+
+// Notes what a question carries and hands back the log's answers for the dialogs.
+struct RecordQuestion {
+    Question& question;
+    const FindData& find;
+    const ReplaceData& replace;
+    const std::string& saveAsName;
+    void operator()(const ed::ReadError& q) const { question.text = q.fileName; }
+    void operator()(const ed::WriteError& q) const { question.text = q.fileName; }
+    void operator()(const ed::CreateError& q) const { question.text = q.fileName; }
+    void operator()(const ed::SaveModify& q) const { question.text = q.fileName; }
+    void operator()(const ed::FileChanged& q) const { question.text = q.fileName; }
+    void operator()(const ed::ReplacePrompt& q) const { question.where = q.cursor; }
+    void operator()(const ed::Find& q) const {
+        question.text = q.data.find;
+        q.data = find;
+    }
+    void operator()(const ed::Replace& q) const {
+        question.text = q.data.find + "/" + q.data.replace;
+        q.data = replace;
+    }
+    void operator()(const ed::SaveAs& q) const {
+        question.text = q.fileName;
+        q.fileName = saveAsName;
+    }
+    void operator()(const auto&) const {} // the questions that carry nothing
+};
+
+} // namespace
+
 MessageLog::MessageLog() {
     EditorFlags = efPromptOnReplace | efBackupFiles;
     FindText.clear();
     ReplaceText.clear();
     SearchReplaces = false;
     Clipboard = nullptr;
-    EditorMessageHandler = [this](std::uint16_t code, void* info) -> std::uint16_t {
-        Question question{code, {}, {}};
-        if ((code >= edReadError && code <= edSaveModify) || code == edFileChanged)
-            question.text = *static_cast<std::string*>(info);
-        if (code == edReplacePrompt) question.where = *static_cast<Point*>(info);
-        if (code == edFind) {
-            question.text = static_cast<FindData*>(info)->find;
-            *static_cast<FindData*>(info) = find;
-        }
-        if (code == edReplace) {
-            auto* data = static_cast<ReplaceData*>(info);
-            question.text = data->find + "/" + data->replace;
-            *data = replace;
-        }
-        if (code == edSaveAs) {
-            question.text = *static_cast<std::string*>(info);
-            *static_cast<std::string*>(info) = saveAsName;
-        }
+    EditorMessageHandler = [this](const EditorQuestion& asking) -> std::uint16_t {
+        Question question{CodeOf(asking), {}, {}};
+        std::visit(RecordQuestion{question, find, replace, saveAsName}, asking);
         asked.push_back(question);
         if (answers.empty()) return cmOK;
         std::uint16_t answer = answers.front();
