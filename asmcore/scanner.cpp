@@ -14,6 +14,10 @@ bool IsQuote(char ch) {
     return ch == '\'' || ch == '"';
 }
 
+bool IsPlainOperandChar(char ch) {
+    return !IsQuote(ch) && ch != ',' && ch != ';';
+}
+
 // Letters of either case, digits, "." and "_".
 constexpr std::array<bool, 256> IdentChars = [] {
     std::array<bool, 256> table{};
@@ -92,6 +96,18 @@ std::string ReadOperand(int maxLength) {
     std::string text;
     int counter = 1;
     while (true) {
+        if (WithinLine()) {
+            // A run of characters other than quotes, "," and ";", copied at once.
+            auto from = static_cast<std::size_t>(LineColumn - 1);
+            std::size_t to = from;
+            while (to < LineText.size() && counter <= maxLength &&
+                   IsPlainOperandChar(LineText[to])) {
+                ++to;
+                ++counter;
+            }
+            text.append(LineText, from, to - from);
+            LineColumn = static_cast<std::int16_t>(LineColumn + (to - from));
+        }
         if (counter > maxLength) {
             SetErrorText(messages::OperandTooLong);
             return text;
@@ -105,10 +121,6 @@ std::string ReadOperand(int maxLength) {
         if (ch == ';') return text;
         text += ch;
         ++LineColumn;
-        if (!IsQuote(ch)) {
-            ++counter;
-            continue;
-        }
         // The opening quote is not counted; everything up to and with the closing one is.
         char taken = '\0';
         while (taken != ch) {

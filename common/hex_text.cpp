@@ -35,13 +35,14 @@ void AppendHex4(std::string& text, unsigned value) {
 }
 
 void AppendBin14(std::string& text, unsigned value) {
-    char bits[17];
-    char* out = bits;
-    for (int bit = 13; bit >= 0; --bit) {
-        *out++ = ((value >> bit) & 1) ? '1' : '0';
-        if (bit == 12 || bit == 8 || bit == 4) *out++ = ' ';
+    static constexpr char Nibbles[16][5] = {"0000", "0001", "0010", "0011", "0100", "0101",
+                                            "0110", "0111", "1000", "1001", "1010", "1011",
+                                            "1100", "1101", "1110", "1111"};
+    text.append(Nibbles[(value >> 12) & 3] + 2, 2);
+    for (int shift = 8; shift >= 0; shift -= 4) {
+        text += ' ';
+        text.append(Nibbles[(value >> shift) & 0xF], 4);
     }
-    text.append(bits, sizeof bits);
 }
 
 } // namespace common
