@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Times commands in alternation, so that each round runs every command once under the
-same machine load, and prints the median wall time of each in milliseconds, one a line.
+same machine load, and prints for each, one line a command, the median wall time and the
+median processor time (user and system) in milliseconds.
 
 Usage: paired_times.py ROUNDS DIR -- COMMAND... [-- COMMAND...]
 Each command runs in DIR with its standard output and standard error sent to /dev/null.
@@ -11,13 +12,14 @@ import sys
 import time
 
 
-def run_once(argv, cwd, devnull):
+def run_once(argv, devnull):
     start = time.perf_counter()
     pid = os.posix_spawnp(argv[0], argv, os.environ,
                           file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
                                         (os.POSIX_SPAWN_DUP2, devnull, 2)])
-    os.waitpid(pid, 0)
-    return (time.perf_counter() - start) * 1000
+    _, _, usage = os.wait4(pid, 0)
+    wall = (time.perf_counter() - start) * 1000
+    return wall, (usage.ru_utime + usage.ru_stime) * 1000
 
 
 def main():
@@ -35,13 +37,14 @@ def main():
             commands[-1].append(word)
     devnull = os.open(os.devnull, os.O_WRONLY)
     for argv in commands:  # warm-up: caches and page tables
-        run_once(argv, ".", devnull)
-    times = [[] for _ in commands]
+        run_once(argv, devnull)
+    samples = [[] for _ in commands]
     for _ in range(rounds):
         for i, argv in enumerate(commands):
-            times[i].append(run_once(argv, ".", devnull))
-    for samples in times:
-        print("%.2f" % statistics.median(samples))
+            samples[i].append(run_once(argv, devnull))
+    for runs in samples:
+        print("%.2f %.2f" % (statistics.median(w for w, _ in runs),
+                             statistics.median(c for _, c in runs)))
 
 
 if __name__ == "__main__":

@@ -9,13 +9,14 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 telmur="$(realpath "${1:-$here/../build/default/bin/telmur}")"
-rounds="${2:-15}"
+rounds="${2:-25}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-# One table row: lines, symbols, then the medians of telmur, gpasm and cat with the ratios.
+# One table row: lines, symbols, then the medians of telmur, gpasm and cat with the ratios,
+# in wall time and in processor time (user and system), which a loaded machine disturbs less.
 time_program() {
     local kind="$1" lines="$2" symbols="$3" name="$4"
     if ! "$telmur" "$name.pic" >/dev/null || ! grep -q "keine Fehler" "$name.PRN"; then
@@ -28,21 +29,24 @@ time_program() {
         commands+=(-- gpasm -q -a inhx8m -o "g_$name.hex" "$name.asm")
         peer=yes
     fi
-    local times ours cat_ms theirs="-" vs_gpasm="-"
-    times=($("$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
-    ours=${times[0]} cat_ms=${times[1]}
+    local t ours ours_cpu cat_ms cat_cpu theirs="-" theirs_cpu="-" vs_gpasm="-" vs_gpasm_cpu="-"
+    t=($("$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
+    ours=${t[0]} ours_cpu=${t[1]} cat_ms=${t[2]} cat_cpu=${t[3]}
     if [ "$peer" = yes ]; then
-        theirs=${times[2]}
-        vs_gpasm=$(ratio "$ours" "$theirs")
+        theirs=${t[4]} theirs_cpu=${t[5]}
+        vs_gpasm=$(ratio "$ours" "$theirs") vs_gpasm_cpu=$(ratio "$ours_cpu" "$theirs_cpu")
     fi
-    printf '%-5s %8s %8s %10s %10s %8s %8s %8s\n' "$kind" "$lines" "$symbols" "$ours" \
-        "$theirs" "$vs_gpasm" "$cat_ms" "$(ratio "$ours" "$cat_ms")"
+    printf '%-5s %8s %8s | %8s %8s %7s %6s %6s | %8s %8s %7s %6s %6s\n' "$kind" "$lines" \
+        "$symbols" "$ours" "$theirs" "$vs_gpasm" "$cat_ms" "$(ratio "$ours" "$cat_ms")" \
+        "$ours_cpu" "$theirs_cpu" "$vs_gpasm_cpu" "$cat_cpu" "$(ratio "$ours_cpu" "$cat_cpu")"
     echo "$ours" >"$work/$name.ms"
+    echo "$ours_cpu" >"$work/$name.cpu"
 }
 
 cd "$work"
-echo "telmur: $telmur; medians of $rounds paired rounds, milliseconds"
-printf '%-5s %8s %8s %10s %10s %8s %8s %8s\n' kind lines symbols telmur gpasm "/gpasm" cat "/cat"
+echo "telmur: $telmur; medians of $rounds paired rounds, milliseconds: wall time | processor time"
+printf '%-5s %8s %8s | %8s %8s %7s %6s %6s | %8s %8s %7s %6s %6s\n' kind lines symbols \
+    telmur gpasm /gpasm cat /cat telmur gpasm /gpasm cat /cat
 for lines in 9000 20000 50000 100000; do
     read -r actual symbols < <("$here/gen_realistic_source.py" "$lines" "$work")
     time_program real "$actual" "$symbols" "real$lines"
@@ -53,5 +57,8 @@ for lines in 7200 20000 100000; do
     symbols=$(grep -c '^[^ ;]' "bench$lines.pic")
     time_program flat "$actual" "$symbols" "bench$lines"
 done
-echo "growth 20K -> 100K lines: real $(ratio "$(cat real100000.ms)" "$(cat real20000.ms)")x," \
-    "flat $(ratio "$(cat bench100000.ms)" "$(cat bench20000.ms)")x (linear is 5x)"
+for measure in ms cpu; do
+    echo "growth 20K -> 100K lines ($measure):" \
+        "real $(ratio "$(cat real100000.$measure)" "$(cat real20000.$measure)")x," \
+        "flat $(ratio "$(cat bench100000.$measure)" "$(cat bench20000.$measure)")x (linear is 5x)"
+done
