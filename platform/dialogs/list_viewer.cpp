@@ -59,7 +59,11 @@ void ListViewer::Draw(DrawContext& context) {
             attr = selected;
         context.Fill(Rect(0, y, width, y + 1), ' ', attr);
         std::string text = GetText(item);
-        if (static_cast<int>(text.size()) > width - 1) text.resize(std::max(width - 1, 0));
+        std::size_t room = static_cast<std::size_t>(std::max(width - 1, 0));
+        if (text.size() > room) {
+            std::size_t mark = std::min(MarkLength(item), room);
+            text = text.substr(0, room - mark) + text.substr(text.size() - mark);
+        }
         context.WriteText(1, y, text, attr);
     }
 }

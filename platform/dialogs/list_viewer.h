@@ -25,6 +25,9 @@ public:
     void FocusItem(int item);
     // The text shown for an item.
     virtual std::string GetText(int item) const = 0;
+    // How many characters at the end of an item's text are a mark that stays when a text
+    // too long for the list is cut.
+    virtual std::size_t MarkLength(int /*item*/) const { return 0; }
     // Whether an item is drawn as selected; the focused one by default.
     virtual bool IsSelected(int item) const { return item == focused_; }
     // Chooses an item: broadcasts cmListItemSelected to the owner.

@@ -26,6 +26,11 @@ std::string FileList::GetText(int item) const {
     return entry->isDirectory ? entry->name + '/' : entry->name;
 }
 
+std::size_t FileList::MarkLength(int item) const {
+    const DirectoryEntry* entry = EntryAt(entries_, item);
+    return entry != nullptr && entry->isDirectory ? 1 : 0;
+}
+
 void DirectoryTreeList::ShowTree(const std::filesystem::path& directory) {
     entries_ = DirectoryTree(directory);
     SetRange(static_cast<int>(entries_.size()));

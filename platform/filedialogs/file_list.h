@@ -18,6 +18,8 @@ public:
     // The focused entry, nullptr when the list is empty.
     const DirectoryEntry* FocusedEntry() const;
     std::string GetText(int item) const override;
+    // The '/' of a directory.
+    std::size_t MarkLength(int item) const override;
 
 private:
     std::vector<DirectoryEntry> entries_;

@@ -185,5 +185,23 @@ TEST_F(FileDialogTest, ButtonVariantNamesTheDefaultButton) {
     }
 }
 
+TEST(FileListTest, ALongDirectoryNameIsCutBeforeItsMark) {
+    FileList list(Rect(0, 0, 12, 3), nullptr);
+    list.SetEntries(
+        {{"verylongdirectoryname", true}, {"verylongfilename.pic", false}, {"ab", true}});
+    ScreenBuffer buffer(12, 3);
+    DrawContext context(buffer, {0, 0}, Rect(0, 0, 12, 3));
+    list.Draw(context);
+    auto row = [&](int y) {
+        std::string text;
+        for (int x = 0; x < 12; ++x)
+            text.push_back(static_cast<char>(buffer.At(x, y).ch));
+        return text;
+    };
+    EXPECT_EQ(row(0), " verylongdi/");
+    EXPECT_EQ(row(1), " verylongfil");
+    EXPECT_EQ(row(2), " ab/        ");
+}
+
 } // namespace
 } // namespace platform_test
