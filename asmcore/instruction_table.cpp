@@ -4,57 +4,110 @@
 #include "asmcore/directives.h"
 #include "asmcore/encoders.h"
 #include "asmcore/messages.h"
+#include "isa/instruction_set.h"
 
 namespace asmcore {
 
+namespace {
+
+using enum isa::Mnemonic;
+
+// The encoder that puts the operands of a form into the word.
+constexpr void (*EncoderOf(isa::OperandForm form))() {
+    switch (form) {
+    case isa::OperandForm::None:
+        return PrepareLine;
+    case isa::OperandForm::File:
+        return EncodeFile;
+    case isa::OperandForm::FileDest:
+        return EncodeFileDest;
+    case isa::OperandForm::FileBit:
+        return EncodeFileBit;
+    case isa::OperandForm::Literal:
+        return EncodeLiteral;
+    case isa::OperandForm::Address:
+        return EncodeJump;
+    case isa::OperandForm::Tris:
+        return EncodeTris;
+    }
+    return PrepareLine;
+}
+
+constexpr std::uint16_t OperandCountOf(isa::OperandForm form) {
+    switch (form) {
+    case isa::OperandForm::None:
+        return 0;
+    case isa::OperandForm::FileDest:
+    case isa::OperandForm::FileBit:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+// A machine instruction's row: one word, its code and operands from the instruction set.
+constexpr InstructionEntry Machine(isa::Mnemonic mnemonic) {
+    const isa::Instruction& instruction = isa::Lookup(mnemonic);
+    return {instruction.name,   PrepareLine, EncoderOf(instruction.form),
+            instruction.opcode, 1,           OperandCountOf(instruction.form)};
+}
+
+// SKIP's base word is BTFSC on the STATUS register's carry bit; the condition adds the rest.
+constexpr std::uint16_t StatusRegister = 3;
+constexpr std::uint16_t SkipBase = isa::Lookup(BTFSC).opcode | StatusRegister;
+
 // clang-format off
-const std::array<InstructionEntry, 44> InstructionTable = {{
-    {"ADDLW",   PrepareLine, EncodeLiteral,  0x3E00, 1, 1},
-    {"ADDWF",   PrepareLine, EncodeFileDest, 0x0700, 1, 2},
-    {"ANDLW",   PrepareLine, EncodeLiteral,  0x3900, 1, 1},
-    {"ANDWF",   PrepareLine, EncodeFileDest, 0x0500, 1, 2},
-    {"BCF",     PrepareLine, EncodeFileBit,  0x1000, 1, 2},
-    {"BSF",     PrepareLine, EncodeFileBit,  0x1400, 1, 2},
-    {"BTFSC",   PrepareLine, EncodeFileBit,  0x1800, 1, 2},
-    {"BTFSS",   PrepareLine, EncodeFileBit,  0x1C00, 1, 2},
-    {"CALL",    PrepareLine, EncodeJump,     0x2000, 1, 1},
-    {"CLRF",    PrepareLine, EncodeFile,     0x0180, 1, 1},
-    {"CLRW",    PrepareLine, PrepareLine,    0x0100, 1, 0},
-    {"CLRWDT",  PrepareLine, PrepareLine,    0x0064, 1, 0},
-    {"COMF",    PrepareLine, EncodeFileDest, 0x0900, 1, 2},
-    {"DATA",    SizeData,    EncodeData,     0,      0, AnyOperandCount},
-    {"DECF",    PrepareLine, EncodeFileDest, 0x0300, 1, 2},
-    {"DECFSZ",  PrepareLine, EncodeFileDest, 0x0B00, 1, 2},
-    {"END",     DoEnd,       DoEnd,          0,      0, 0},
-    {"EQU",     DefineEqu,   ListEqu,        0,      0, 1},
-    {"GOTO",    PrepareLine, EncodeJump,     0x2800, 1, 1},
-    {"INCF",    PrepareLine, EncodeFileDest, 0x0A00, 1, 2},
-    {"INCFSZ",  PrepareLine, EncodeFileDest, 0x0F00, 1, 2},
-    {"INCLUDE", DoInclude,   DoInclude,      0,      0, 1},
-    {"IORLW",   PrepareLine, EncodeLiteral,  0x3800, 1, 1},
-    {"IORWF",   PrepareLine, EncodeFileDest, 0x0400, 1, 2},
-    {"MOVF",    PrepareLine, EncodeFileDest, 0x0800, 1, 2},
-    {"MOVLW",   PrepareLine, EncodeLiteral,  0x3000, 1, 1},
-    {"MOVWF",   PrepareLine, EncodeFile,     0x0080, 1, 1},
-    {"NOP",     PrepareLine, PrepareLine,    0x0000, 1, 0},
-    {"OPTION",  PrepareLine, PrepareLine,    0x0062, 1, 0},
-    {"ORG",     DoOrg,       DoOrg,          0,      0, 1},
-    {"RETFIE",  PrepareLine, PrepareLine,    0x0009, 1, 0},
-    {"RETLW",   PrepareLine, EncodeLiteral,  0x3400, 1, 1},
-    {"RETURN",  PrepareLine, PrepareLine,    0x0008, 1, 0},
-    {"RLF",     PrepareLine, EncodeFileDest, 0x0D00, 1, 2},
-    {"RRF",     PrepareLine, EncodeFileDest, 0x0C00, 1, 2},
-    {"SKIP",    PrepareLine, EncodeSkip,     0x1803, 1, 1},
-    {"SLEEP",   PrepareLine, PrepareLine,    0x0063, 1, 0},
-    {"SUBLW",   PrepareLine, EncodeLiteral,  0x3C00, 1, 1},
-    {"SUBWF",   PrepareLine, EncodeFileDest, 0x0200, 1, 2},
-    {"SWAPF",   PrepareLine, EncodeFileDest, 0x0E00, 1, 2},
-    {"TITLE",   PrepareLine, PrepareLine,    0,      0, AnyOperandCount},
-    {"TRIS",    PrepareLine, EncodeTris,     0x0060, 1, 1},
-    {"XORLW",   PrepareLine, EncodeLiteral,  0x3A00, 1, 1},
-    {"XORWF",   PrepareLine, EncodeFileDest, 0x0600, 1, 2},
-}};
+constexpr InstructionEntry Rows[] = {
+    Machine(ADDLW),
+    Machine(ADDWF),
+    Machine(ANDLW),
+    Machine(ANDWF),
+    Machine(BCF),
+    Machine(BSF),
+    Machine(BTFSC),
+    Machine(BTFSS),
+    Machine(CALL),
+    Machine(CLRF),
+    Machine(CLRW),
+    Machine(CLRWDT),
+    Machine(COMF),
+    {"DATA",    SizeData,    EncodeData,     0,        0, AnyOperandCount},
+    Machine(DECF),
+    Machine(DECFSZ),
+    {"END",     DoEnd,       DoEnd,          0,        0, 0},
+    {"EQU",     DefineEqu,   ListEqu,        0,        0, 1},
+    Machine(GOTO),
+    Machine(INCF),
+    Machine(INCFSZ),
+    {"INCLUDE", DoInclude,   DoInclude,      0,        0, 1},
+    Machine(IORLW),
+    Machine(IORWF),
+    Machine(MOVF),
+    Machine(MOVLW),
+    Machine(MOVWF),
+    Machine(NOP),
+    Machine(OPTION),
+    {"ORG",     DoOrg,       DoOrg,          0,        0, 1},
+    Machine(RETFIE),
+    Machine(RETLW),
+    Machine(RETURN),
+    Machine(RLF),
+    Machine(RRF),
+    {"SKIP",    PrepareLine, EncodeSkip,     SkipBase, 1, 1},
+    Machine(SLEEP),
+    Machine(SUBLW),
+    Machine(SUBWF),
+    Machine(SWAPF),
+    {"TITLE",   PrepareLine, PrepareLine,    0,        0, AnyOperandCount},
+    Machine(TRIS),
+    Machine(XORLW),
+    Machine(XORWF),
+};
 // clang-format on
+
+} // namespace
+
+const std::span<const InstructionEntry> InstructionTable{Rows};
 
 bool FindMnemonic() {
     for (std::size_t i = 0; i < InstructionTable.size(); ++i) {

@@ -1,8 +1,8 @@
 // The instruction table: one row per mnemonic or directive.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace asmcore {
@@ -18,7 +18,9 @@ struct InstructionEntry {
     std::uint16_t operandCount;
 };
 
-extern const std::array<InstructionEntry, 44> InstructionTable;
+// The machine instructions (their codes from the instruction set), SKIP and the
+// directives, in alphabetical order.
+extern const std::span<const InstructionEntry> InstructionTable;
 
 // Looks up Mnemonic (already upper case) and sets EntryIndex; false with
 // "illegale Operation" when no entry has that name.

@@ -161,7 +161,9 @@ void Machine::Reset() {
     stackDepth_ = 0;
     sleeping_ = false;
     holdInterrupt_ = false;
+    lateFlags_ = 0;
     cycles_ = 0;
+    instructions_ = 0;
     prescaler_ = 0;
     tmr0Inhibit_ = 0;
     internalClock_ = false;
@@ -196,13 +198,16 @@ void Machine::WatchdogReset() {
 // ---- running ----
 
 StopReason Machine::Step() {
+    if (cycles_ >= nextEvent_) SlowEvents();
     if (sleeping_) {
         SleepUntil(Never);
         return sleeping_ ? StopReason::Asleep : StopReason::Stepped;
     }
     if (!holdInterrupt_ && InterruptPending()) Interrupt();
     holdInterrupt_ = false;
+    lateFlags_ = 0;
     Execute(ops_[pc_ & MemoryMask]);
+    if (cycles_ >= nextEvent_) SlowEvents();
     return StopReason::Stepped;
 }
 
@@ -228,21 +233,38 @@ StopReason Machine::Run(std::uint64_t cycleLimit, const Breakpoints& breakpoints
                               : RunLoop<true>(cycleLimit, &breakpoints);
 }
 
+// Between instructions the loop only compares the cycle count with lookAt_: the next
+// event, the limit, or 0 when something may have raised an interrupt or put it to sleep.
 template <bool WithBreakpoints>
 StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints) {
     bool first = true;
+    lookAt_ = 0;
     for (;;) {
-        if (sleeping_) {
-            SleepUntil(cycleLimit);
-            if (sleeping_) return StopReason::CycleLimit;
+        bool held = false;
+        std::uint8_t late = 0;
+        if (cycles_ >= lookAt_) {
+            if (cycles_ >= nextEvent_) SlowEvents();
+            if (sleeping_) {
+                SleepUntil(cycleLimit);
+                if (sleeping_) return StopReason::CycleLimit;
+            }
+            if (!holdInterrupt_ && InterruptPending()) Interrupt();
+            if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
+            held = holdInterrupt_;
+            late = lateFlags_;
+            holdInterrupt_ = false;
+            lateFlags_ = 0;
+            // A held interrupt is looked at again after the next instruction.
+            lookAt_ = held || late ? 0 : std::min(cycleLimit, nextEvent_);
         }
-        if (!holdInterrupt_ && InterruptPending()) Interrupt();
-        if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
         if constexpr (WithBreakpoints) {
-            if (!first && breakpoints->test(pc_ & MemoryMask)) return StopReason::Breakpoint;
+            if (!first && breakpoints->test(pc_ & MemoryMask)) {
+                holdInterrupt_ = held;
+                lateFlags_ = late;
+                return StopReason::Breakpoint;
+            }
             first = false;
         }
-        holdInterrupt_ = false;
         Execute(ops_[pc_ & MemoryMask]);
     }
 }
@@ -269,13 +291,13 @@ void Machine::WakeUp(bool byWatchdog) {
     holdInterrupt_ = true;
 }
 
-bool Machine::WakeRequested() const {
-    const std::uint8_t intcon = file_[INTCON];
+[[gnu::always_inline]] inline bool Machine::WakeRequested() const {
+    const auto intcon = static_cast<std::uint8_t>(file_[INTCON] & ~lateFlags_);
     return ((intcon >> 3) & intcon & (T0IF | INTF | RBIF)) != 0 ||
            ((intcon & ADIE) && (file_[ADCON0] & ADIF));
 }
 
-bool Machine::InterruptPending() const {
+[[gnu::always_inline]] inline bool Machine::InterruptPending() const {
     return (file_[INTCON] & GIE) && WakeRequested();
 }
 
@@ -290,17 +312,24 @@ void Machine::Interrupt() {
     Push(pc_);
     file_[INTCON] &= static_cast<std::uint8_t>(~GIE);
     pc_ = InterruptVector;
-    Tick(2);
+    Tick(1);
 }
 
-void Machine::Tick(unsigned cycles) {
+[[gnu::always_inline]] inline void Machine::Tick(unsigned cycles) {
     cycles_ += cycles;
-    if (internalClock_ || tmr0Inhibit_) {
-        const unsigned held = std::min(tmr0Inhibit_, cycles);
-        tmr0Inhibit_ -= held;
-        if (internalClock_ && cycles > held) TimerInput(cycles - held);
-    }
-    if (cycles_ >= nextEvent_) SlowEvents();
+    if (internalClock_ || tmr0Inhibit_) TimerCycles(cycles);
+}
+
+void Machine::TimerCycles(unsigned cycles) {
+    const unsigned held = std::min(tmr0Inhibit_, cycles);
+    tmr0Inhibit_ -= held;
+    if (!internalClock_ || cycles == held) return;
+    if (cycles - held > 1) TimerInput(cycles - held - 1);
+    // An overflow in the last cycle is seen by the interrupt logic only after the next
+    // instruction.
+    const bool flagged = file_[INTCON] & T0IF;
+    TimerInput(1);
+    if (!flagged && (file_[INTCON] & T0IF)) lateFlags_ = T0IF;
 }
 
 void Machine::SlowEvents() {
@@ -319,12 +348,14 @@ void Machine::SlowEvents() {
 
 void Machine::ScheduleEvents() {
     nextEvent_ = std::min(watchdogDue_, converting_ ? conversionDue_ : Never);
+    lookAt_ = std::min(lookAt_, nextEvent_);
 }
 
 // ---- the instructions ----
 
-void Machine::Execute(const Op& op) {
+[[gnu::always_inline]] inline void Machine::Execute(const Op& op) {
     using enum isa::Mnemonic;
+    ++instructions_;
     pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
     unsigned cycles = op.cycles;
     switch (op.mnemonic) {
@@ -456,6 +487,7 @@ void Machine::Execute(const Op& op) {
     case RETFIE:
         pc_ = Pop();
         file_[INTCON] |= GIE;
+        lookAt_ = 0;
         break;
     case CLRWDT:
         ClearWatchdog();
@@ -477,29 +509,31 @@ void Machine::Execute(const Op& op) {
     Tick(cycles);
 }
 
-unsigned Machine::Skip() {
+[[gnu::always_inline]] inline unsigned Machine::Skip() {
     pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
     return 1;
 }
 
-void Machine::Store(const Op& op, std::uint8_t value, bool setsFlags) {
+[[gnu::always_inline]] inline void Machine::Store(const Op& op, std::uint8_t value,
+                                                  bool setsFlags) {
     if (op.toFile)
         WriteFile(op.file, value, setsFlags);
     else
         w_ = value;
 }
 
-void Machine::StoreWithZ(const Op& op, unsigned value) {
+[[gnu::always_inline]] inline void Machine::StoreWithZ(const Op& op, unsigned value) {
     const std::uint8_t result = Mask8(value);
     Store(op, result);
     SetFlags(Z, result == 0 ? Z : 0);
 }
 
-void Machine::SetFlags(std::uint8_t flagMask, std::uint8_t flags) {
+[[gnu::always_inline]] inline void Machine::SetFlags(std::uint8_t flagMask, std::uint8_t flags) {
     file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~flagMask) | flags);
 }
 
 void Machine::Sleep() {
+    lookAt_ = 0;
     // With an interrupt already flagged and enabled, SLEEP does nothing.
     if (WakeRequested()) return;
     ClearWatchdog();
@@ -525,7 +559,7 @@ std::uint16_t Machine::Pop() {
     return stack_[stackPointer_];
 }
 
-void Machine::Jump(std::uint16_t target) {
+[[gnu::always_inline]] inline void Machine::Jump(std::uint16_t target) {
     pc_ = static_cast<std::uint16_t>((target | (file_[PCLATH] & 0x18) << 8) & PcMask);
 }
 
@@ -542,11 +576,11 @@ void Machine::SetPC(std::uint16_t address) {
 
 // ---- data memory ----
 
-std::uint8_t Machine::Address(std::uint8_t file) const {
+[[gnu::always_inline]] inline std::uint8_t Machine::Address(std::uint8_t file) const {
     return Alias[file ? file | (file_[STATUS] & RP0) << 2 : file_[FSR]];
 }
 
-std::uint8_t Machine::ReadFile(std::uint8_t file) {
+[[gnu::always_inline]] inline std::uint8_t Machine::ReadFile(std::uint8_t file) {
     const std::uint8_t address = Address(file);
     if (PlainRead[address]) return file_[address];
     const std::uint8_t value = ReadRegister(address);
@@ -554,7 +588,8 @@ std::uint8_t Machine::ReadFile(std::uint8_t file) {
     return value;
 }
 
-void Machine::WriteFile(std::uint8_t file, std::uint8_t value, bool setsFlags) {
+[[gnu::always_inline]] inline void Machine::WriteFile(std::uint8_t file, std::uint8_t value,
+                                                      bool setsFlags) {
     const std::uint8_t address = Address(file);
     if (PlainWrite[address]) {
         file_[address] = value;
@@ -582,6 +617,7 @@ std::uint8_t Machine::ReadRegister(std::uint8_t address) const {
 }
 
 void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
+    lookAt_ = 0;
     switch (address) {
     case INDF:
     case Unimplemented:
@@ -589,8 +625,8 @@ void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
     case TMR0:
         file_[TMR0] = value;
         if (!(file_[OPTION_REG] & PSA)) prescaler_ = 0;
-        // Held for the two cycles after the write cycle.
-        tmr0Inhibit_ = 3;
+        // Held in the write cycle and the one after it.
+        tmr0Inhibit_ = 2;
         break;
     case PCL:
         pc_ = static_cast<std::uint16_t>(((file_[PCLATH] & 0x1F) << 8 | value) & PcMask);
@@ -646,10 +682,13 @@ void Machine::StoreRegister(std::uint8_t address, std::uint8_t value) {
 std::uint8_t Machine::Peek(std::uint8_t address) const {
     std::uint8_t target = Alias[address];
     if (target == INDF) target = Alias[file_[FSR]];
+    // The instruction at PC reads PCL with PC already counted on.
+    if (target == PCL) return static_cast<std::uint8_t>((pc_ + 1) & 0xFF);
     return ReadRegister(target);
 }
 
 void Machine::Poke(std::uint8_t address, std::uint8_t value) {
+    lookAt_ = 0;
     std::uint8_t target = Alias[address];
     if (target == INDF) target = Alias[file_[FSR]];
     switch (target) {
@@ -657,7 +696,7 @@ void Machine::Poke(std::uint8_t address, std::uint8_t value) {
     case Unimplemented:
         break;
     case PCL:
-        pc_ = static_cast<std::uint16_t>((pc_ & 0x1F00) | value);
+        pc_ = static_cast<std::uint16_t>(((file_[PCLATH] & 0x1F) << 8 | value) & PcMask);
         break;
     case PCLATH:
         file_[PCLATH] = value & 0x1F;
@@ -692,7 +731,10 @@ void Machine::TimerInput(unsigned edges) {
         prescaler_ &= (1u << shift) - 1;
     }
     const unsigned count = file_[TMR0] + increments;
-    if (count > 0xFF) file_[INTCON] |= T0IF;
+    if (count > 0xFF) {
+        file_[INTCON] |= T0IF;
+        lookAt_ = 0;
+    }
     file_[TMR0] = Mask8(count);
 }
 
@@ -713,14 +755,19 @@ std::uint64_t Machine::WatchdogPeriodCycles() const {
     return (file_[OPTION_REG] & PSA) ? base * PrescalerRatio() : base;
 }
 
+// CLRWDT and SLEEP clear it at the end of their cycle.
 void Machine::ClearWatchdog() {
-    watchdogCleared_ = cycles_;
+    watchdogCleared_ = cycles_ + 1;
     if (file_[OPTION_REG] & PSA) prescaler_ = 0;
-    ScheduleWatchdog();
+    if (watchdogDue_ == Never) return;
+    watchdogDue_ = watchdogCleared_ + watchdogPeriod_;
+    ScheduleEvents();
 }
 
+// After a change of the clock, the prescaler assignment or the configuration.
 void Machine::ScheduleWatchdog() {
-    watchdogDue_ = WatchdogEnabled() ? watchdogCleared_ + WatchdogPeriodCycles() : Never;
+    watchdogPeriod_ = WatchdogPeriodCycles();
+    watchdogDue_ = WatchdogEnabled() ? watchdogCleared_ + watchdogPeriod_ : Never;
     ScheduleEvents();
 }
 
@@ -756,6 +803,7 @@ void Machine::StartConversion() {
 }
 
 void Machine::FinishConversion() {
+    lookAt_ = 0;
     converting_ = false;
     file_[ADRES] = sampledResult_;
     file_[ADCON0] = static_cast<std::uint8_t>((file_[ADCON0] & ~GO) | ADIF);
@@ -765,7 +813,8 @@ std::uint8_t Machine::ConversionResult() const {
     const auto channel = static_cast<Pin>((file_[ADCON0] >> 3) & 3);
     const double reference = (file_[ADCON1] & 3) == 1 ? PinVolts(Pin::RA3) : vdd_;
     if (reference <= 0) return 0xFF;
-    const double code = std::floor(PinVolts(channel) / reference * 256.0);
+    // Full scale is 255 steps; a voltage right on a step gives the lower code.
+    const double code = std::ceil(PinVolts(channel) / reference * 255.0 - 0.5);
     return static_cast<std::uint8_t>(std::clamp(code, 0.0, 255.0));
 }
 
@@ -804,6 +853,7 @@ PinState Machine::PinAt(Pin pin) const {
 }
 
 void Machine::UpdatePins(bool detectEdges) {
+    lookAt_ = 0;
     std::uint8_t a = 0, b = 0;
     for (int i = 0; i < PinCount; ++i) {
         const auto pin = static_cast<Pin>(i);

@@ -106,6 +106,8 @@ public:
     void SetClock(double hertz);
     double Clock() const { return clockHz_; }
     std::uint64_t Cycles() const { return cycles_; }
+    // Instructions executed since the reset.
+    std::uint64_t Instructions() const { return instructions_; }
     double ElapsedSeconds() const { return static_cast<double>(cycles_) * 4.0 / clockHz_; }
 
     // Core state.
@@ -120,11 +122,13 @@ public:
     // conversion on its RC clock can wake it.
     bool SleepsForever() const;
 
-    // A file register by its address (00H-FFH, bank 1 from 80H) as the program would read
-    // it, without the read's side effects; INDF shows the register FSR points at.
+    // A file register by its address (00H-FFH, bank 1 from 80H) as the instruction at PC
+    // would read it, without the read's side effects: INDF shows the register FSR points
+    // at, PCL the low byte of PC + 1.
     std::uint8_t Peek(std::uint8_t address) const;
     // Writes a register as a debugger does: no timer inhibit, no prescaler clear, no
-    // conversion start; read-only bits (TO, PD) are set as given. PCL sets PC's low byte.
+    // conversion start; read-only bits (TO, PD) are set as given. PCL jumps as a write by
+    // the program does: PC := PCLATH<4:0> and the value.
     void Poke(std::uint8_t address, std::uint8_t value);
 
     // Prescaler count and ratio: counts towards TMR0 or the watchdog, as PSA says.
@@ -181,6 +185,7 @@ private:
     void Sleep();
 
     void Tick(unsigned cycles);
+    void TimerCycles(unsigned cycles);
     void SlowEvents();
     void ScheduleEvents();
     void SleepUntil(std::uint64_t cycleLimit);
@@ -218,6 +223,7 @@ private:
     double clockHz_ = 4'000'000.0;
     double vdd_ = 5.0;
     std::uint64_t cycles_ = 0;
+    std::uint64_t instructions_ = 0;
 
     // Core.
     std::uint8_t w_ = 0;
@@ -228,6 +234,7 @@ private:
     bool sleeping_ = false;
     bool holdInterrupt_ = false; // woken: the next instruction runs before the vector
     unsigned pcWritten_ = 0;     // the instruction wrote PCL: one cycle more
+    std::uint8_t lateFlags_ = 0; // INTCON flags the interrupt logic sees one instruction late
 
     // Data memory by canonical address: bank 0 at 00H-7FH, bank 1's own at 80H-FFH.
     std::array<std::uint8_t, 256> file_{};
@@ -240,6 +247,7 @@ private:
     // Watchdog: the cycle of its time-out (never when off).
     std::uint64_t watchdogDue_ = 0;
     std::uint64_t watchdogCleared_ = 0;
+    std::uint64_t watchdogPeriod_ = 0;
 
     // A/D: the cycle the running conversion ends.
     bool converting_ = false;
@@ -248,6 +256,7 @@ private:
 
     // The earliest cycle at which one of the above needs attention.
     std::uint64_t nextEvent_ = 0;
+    std::uint64_t lookAt_ = 0; // Run's next look beyond the next instruction
 
     // Pins.
     std::array<bool, PinCount> driven_{};

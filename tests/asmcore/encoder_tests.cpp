@@ -26,9 +26,8 @@ void ExpectWord(const EncodingCase& c) {
     EXPECT_EQ(words[0], c.word) << c.line;
 }
 
-TEST(InstructionTable, FortyFourRowsInAlphabeticalOrder) {
+TEST(InstructionTable, RowsInAlphabeticalOrder) {
     const auto& table = asmcore::InstructionTable;
-    EXPECT_EQ(table.size(), 44u);
     for (std::size_t i = 1; i < table.size(); ++i)
         EXPECT_LT(table[i - 1].name, table[i].name);
 }

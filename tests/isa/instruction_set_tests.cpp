@@ -4,35 +4,14 @@
 
 namespace {
 
-// The operand bits of each form.
-unsigned OperandBits(isa::OperandForm form) {
-    switch (form) {
-    case isa::OperandForm::None:
-        return 0;
-    case isa::OperandForm::File:
-        return 0x7F;
-    case isa::OperandForm::FileDest:
-        return 0xFF;
-    case isa::OperandForm::FileBit:
-        return 0x3FF;
-    case isa::OperandForm::Literal:
-        return 0xFF;
-    case isa::OperandForm::Address:
-        return 0x7FF;
-    case isa::OperandForm::Tris:
-        return 0x7;
-    }
-    return 0;
-}
-
 // Every operand value of a row decodes back to that row, and the mask leaves the
 // operand bits out; the two-cycle instructions are the branches.
 TEST(InstructionSet, EveryRowDecodesWithAnyOperand) {
     for (const isa::Instruction& row : isa::InstructionSet) {
-        const unsigned operand = OperandBits(row.form);
+        const unsigned operand = isa::OperandBits(row.form);
         EXPECT_EQ(row.mask & operand, 0u) << row.name;
         EXPECT_EQ(row.opcode & ~row.mask, 0u) << row.name;
-        for (unsigned bits = 0; bits <= operand; bits += operand ? 1 : 1) {
+        for (unsigned bits = 0; bits <= operand; ++bits) {
             if ((bits & operand) != bits) continue;
             const auto word = static_cast<std::uint16_t>(row.opcode | bits);
             const isa::Instruction* decoded = isa::Decode(word);

@@ -13,7 +13,7 @@ TEST(PowerOn, RegistersTakeTheirResetValues) {
     sim::Machine machine;
     struct Expected {
         std::uint8_t address, value;
-    } expected[] = {{TMR0, 0},     {PCL, 0},    {STATUS, 0x18}, {FSR, 0},           {ADCON0, 0},
+    } expected[] = {{TMR0, 0},     {PCL, 1},    {STATUS, 0x18}, {FSR, 0},           {ADCON0, 0},
                     {ADRES, 0},    {PCLATH, 0}, {INTCON, 0},    {OPTION_REG, 0xFF}, {TRISA, 0x1F},
                     {TRISB, 0xFF}, {ADCON1, 0}, {0x07, 0},      {0x30, 0},          {0x87, 0}};
     for (const Expected& e : expected)
