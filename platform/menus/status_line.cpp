@@ -20,12 +20,34 @@ std::uint16_t FocusedHelpContext(const View& root) {
     return context;
 }
 
-// Every shown item takes its text and a blank on each side.
-int ItemWidth(const StatusItem& item) {
-    return TildeTextWidth(item.text) + 2;
+} // namespace
+
+std::vector<StatusSpan> LayOutStatusItems(const std::vector<StatusItem>& items, int width) {
+    std::vector<StatusSpan> spans;
+    int narrowest = 0; // the shown items, each with one blank before it, and a last blank
+    for (const auto& item : items) {
+        if (item.text.empty()) continue;
+        int text = TildeTextWidth(item.text);
+        if (narrowest + text + 2 > width) break;
+        narrowest += text + 1;
+        spans.push_back({&item, 0, text + 2});
+    }
+    // Every item starts wide (a blank on each side); from the left, items lose the blank
+    // after them until the line holds them all.
+    int excess = narrowest + static_cast<int>(spans.size()) - width;
+    int x = 0;
+    for (auto& span : spans) {
+        if (excess-- > 0) --span.width;
+        span.x = x;
+        x += span.width;
+    }
+    return spans;
 }
 
-} // namespace
+std::vector<StatusSpan> StatusLine::Spans() const {
+    const auto* items = CurrentItems();
+    return items != nullptr ? LayOutStatusItems(*items, Size().x) : std::vector<StatusSpan>{};
+}
 
 StatusLine::StatusLine(const Rect& bounds, StatusDefinition definition)
     : View(bounds), definition_(std::move(definition)) {
@@ -41,26 +63,17 @@ const std::vector<StatusItem>* StatusLine::CurrentItems() const {
 }
 
 const StatusItem* StatusLine::ItemAt(Point where) const {
-    const auto* items = CurrentItems();
-    if (items == nullptr || !MouseInView(where)) return nullptr;
+    if (!MouseInView(where)) return nullptr;
     int x = MakeLocal(where).x;
-    int left = 0;
-    for (const auto& item : *items) {
-        if (item.text.empty()) continue;
-        int right = left + ItemWidth(item);
-        if (x >= left && x < right) return &item;
-        left = right;
-    }
+    for (const auto& span : Spans())
+        if (x >= span.x && x < span.x + span.width) return span.item;
     return nullptr;
 }
 
 void StatusLine::Draw(DrawContext& context) {
     context.Fill(Extent(), ' ', platform::ColorOf(AppColor::StatusNormal));
-    const auto* items = CurrentItems();
-    if (items == nullptr) return;
-    int x = 0;
-    for (const auto& item : *items) {
-        if (item.text.empty()) continue;
+    for (const auto& span : Spans()) {
+        const StatusItem& item = *span.item;
         bool enabled = CommandEnabled(item.command);
         bool pressed = &item == pressed_;
         Attribute normal, shortcut;
@@ -74,9 +87,8 @@ void StatusLine::Draw(DrawContext& context) {
             normal = platform::ColorOf(AppColor::StatusNormal);
             shortcut = platform::ColorOf(AppColor::StatusShortcut);
         }
-        context.WriteChar(x, 0, ' ', normal, ItemWidth(item));
-        context.WriteTildeText(x + 1, 0, item.text, normal, shortcut);
-        x += ItemWidth(item);
+        context.WriteChar(span.x, 0, ' ', normal, span.width);
+        context.WriteTildeText(span.x + 1, 0, item.text, normal, shortcut);
     }
 }
 

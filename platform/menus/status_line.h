@@ -6,6 +6,17 @@
 
 namespace platform {
 
+// Where a shown item lies on a line: its cells from x on, its text one cell in.
+struct StatusSpan {
+    const StatusItem* item;
+    int x;
+    int width;
+};
+// The shown items laid out over width columns: each text with a blank on either side; on a
+// narrow line the gaps between them shrink to one blank, and items that still do not fit
+// are left out whole from the end.
+std::vector<StatusSpan> LayOutStatusItems(const std::vector<StatusItem>& items, int width);
+
 class StatusLine : public View {
 public:
     // bounds: the line in the owner (the program) where the keys go.
@@ -22,6 +33,7 @@ public:
 private:
     // The shown item under a screen point, nullptr for none.
     const StatusItem* ItemAt(Point where) const;
+    std::vector<StatusSpan> Spans() const;
     void TrackClick(Event& event);
 
     StatusDefinition definition_;

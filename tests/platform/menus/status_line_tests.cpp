@@ -83,5 +83,46 @@ TEST(StatusLine, ShowsTheItemsOfTheFocusedHelpContext) {
     EXPECT_EQ(status->CurrentItems()->front().text, "~F4~ Seven");
 }
 
+// The line as it is drawn over width columns, tildes dropped.
+std::string LaidOut(const std::vector<StatusItem>& items, int width) {
+    std::string line(static_cast<std::size_t>(width), ' ');
+    for (const StatusSpan& span : LayOutStatusItems(items, width)) {
+        std::string text;
+        for (char c : span.item->text)
+            if (c != '~') text.push_back(c);
+        line.replace(static_cast<std::size_t>(span.x + 1), text.size(), text);
+    }
+    return line;
+}
+
+TEST(StatusLine, ANarrowLineShrinksTheGapsThenLeavesOutTrailingItemsWhole) {
+    std::vector<StatusItem> items;
+    for (const char* text : {"", "~F2~ Save", "~F3~ Open", "~AltF3~ Close", "~F5~ Zoom",
+                             "~F6~ Next", "", "Alt~F8~ Brenzo", "~F9~ Assemble", "~F10~ Menu"})
+        items.push_back({text, kbNoKey, cmOpen});
+    struct Case {
+        int width;
+        const char* line;
+    };
+    const Case cases[] = {
+        {132, " F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next  AltF8 Brenzo  F9 Assemble  "
+              "F10 Menu "},
+        {80, " F2 Save F3 Open AltF3 Close F5 Zoom F6 Next AltF8 Brenzo F9 Assemble  F10 Menu "},
+        {60, " F2 Save F3 Open AltF3 Close F5 Zoom  F6 Next  AltF8 Brenzo "},
+        {12, " F2 Save    "},
+        {8, "        "},
+    };
+    for (const Case& c : cases) {
+        std::string expected = c.line;
+        expected.resize(static_cast<std::size_t>(c.width), ' ');
+        EXPECT_EQ(LaidOut(items, c.width), expected) << c.width;
+    }
+    // The spans tile the line from the left, so a click finds the item it is on.
+    auto spans = LayOutStatusItems(items, 80);
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        EXPECT_EQ(spans[i].x, spans[i - 1].x + spans[i - 1].width);
+    EXPECT_EQ(spans.back().x + spans.back().width, 80);
+}
+
 } // namespace
 } // namespace platform::testing
