@@ -1,6 +1,6 @@
 // The shell: start-up, menus and status line, enabling of F9 and Alt-F8, dispatch, idle.
-#include "ide/shared/ide_commands.h"
 #include "ide/calc/calculator_dialog.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
 #include "platform/editor/editor_shared.h"
 #include "tests/ide/app/shell_fixture.h"
@@ -43,10 +43,12 @@ TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden
     EXPECT_EQ(app_->GetDesktop()->Current(), nullptr);
 
     input_.AddProbe([&] {
-        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Debug  Windows", 0), 0u) << Row(0);
+        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Debug  Windows", 0), 0u)
+            << Row(0);
         std::string status = Row(24);
-        EXPECT_NE(status.find("F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next"), std::string::npos)
-            << status;
+        // The items are wider than 80 columns with two blanks between them: the gaps shrink.
+        EXPECT_EQ(status, " F2 Save F3 Open AltF3 Close F5 Zoom F6 Next AltF8 Brenzo F9 Assemble  "
+                          "F10 Menu ");
         // F9 and F2 greyed, F3 not.
         int f9 = static_cast<int>(status.find("F9 Assemble"));
         int f3 = static_cast<int>(status.find("F3 Open"));

@@ -57,8 +57,9 @@ TEST_F(ShellInTmux, FirstStartCreatesTheSettingsAndShowsMenuAndStatusLine) {
     auto rows = tmux_->Rows();
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(rows[0].rfind("  ≡  File  Edit  Search  Assemble  Debug  Windows", 0), 0u) << rows[0];
-    EXPECT_EQ(rows[24].rfind(" F2 Save  F3 Open  AltF3 Close  F5 Zoom  F6 Next", 0), 0u)
-        << rows[24];
+    // The items fill the 80 columns, their gaps shrunk (tmux drops the last blank).
+    EXPECT_EQ(rows[24],
+              " F2 Save F3 Open AltF3 Close F5 Zoom F6 Next AltF8 Brenzo F9 Assemble  F10 Menu");
     EXPECT_EQ(ReadFileBytes(dir_ / "ZORBIN.CFG"),
               "[main]\r\n[prommer]BRENZO.EXE\r\n[prommerparm]%p%f.HEX\r\n[asmextension].PIC\r\n"
               "[videospezimod]79 4 4 VGA 132x60\r\n");
