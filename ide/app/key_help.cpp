@@ -38,14 +38,61 @@ const std::array<std::string, KeyHelpLineCount>& KeyHelpLines() {
     return lines;
 }
 
+const std::array<std::string, KeyHelpLineCount>& DebugKeyHelpLines() {
+    static const std::array<std::string, KeyHelpLineCount> lines = {
+        Padded("Debugger:"),
+        Padded("Ctrl-F9 : laufen bis Haltepunkt, SLEEP oder Esc"),
+        Padded("F8      : ein Schritt, ein CALL bis zur Rückkehr"_cp437),
+        Padded("Shift-F8: ein Schritt, auch in ein Unterprogramm"),
+        Padded("F4      : laufen bis zur Zeile des Cursors"),
+        Padded("Ctrl-F8 : Haltepunkt der Zeile setzen/löschen"_cp437),
+        Padded("Ctrl-F2 : Reset"),
+        Padded("Fenster im Menü Debug:"_cp437),
+        Padded("  RAM     Enter: Wert ändern"_cp437),
+        Padded("  Pins    Leertaste: Eingang umschalten, Enter: Spannung"),
+        Padded("  Watches Ins: hinzufügen, Del: entfernen"_cp437),
+        Padded("PgUp: Editor-Kommandos"),
+    };
+    return lines;
+}
+
+namespace {
+
+// The box turns its pages with PgDn and PgUp.
+class KeyHelpDialog : public platform::Dialog {
+public:
+    KeyHelpDialog() : Dialog(platform::Rect(0, 0, 70, 17), "Editor-Kommandos") {
+        using namespace platform;
+        options |= ofCentered;
+        for (int i = 1; i <= KeyHelpLineCount; ++i)
+            lines_[static_cast<std::size_t>(i - 1)] = Insert(std::make_unique<StaticText>(
+                Rect(2, i, 69, i + 1), KeyHelpLines()[static_cast<std::size_t>(i - 1)]));
+        Insert(std::make_unique<Button>(Rect(10, 14, 27, 16), "ENTER = OK", cmOK, bfDefault));
+    }
+
+    void HandleEvent(platform::Event& event) override {
+        if (event.what == platform::evKeyDown && (event.keyDown.keyCode == platform::kbPgDn ||
+                                                  event.keyDown.keyCode == platform::kbPgUp)) {
+            bool debugger = event.keyDown.keyCode == platform::kbPgDn;
+            SetTitle(debugger ? "Debugger-Kommandos" : "Editor-Kommandos");
+            const auto& texts = debugger ? DebugKeyHelpLines() : KeyHelpLines();
+            for (std::size_t i = 0; i < lines_.size(); ++i)
+                lines_[i]->SetText(texts[i]);
+            DrawView();
+            ClearEvent(event);
+            return;
+        }
+        Dialog::HandleEvent(event);
+    }
+
+private:
+    std::array<platform::StaticText*, KeyHelpLineCount> lines_{};
+};
+
+} // namespace
+
 std::unique_ptr<platform::Dialog> BuildKeyHelpDialog() {
-    using namespace platform;
-    auto dialog = std::make_unique<Dialog>(Rect(0, 0, 70, 17), "Editor-Kommandos");
-    dialog->options |= ofCentered;
-    for (int i = 1; i <= KeyHelpLineCount; ++i)
-        dialog->Insert(std::make_unique<StaticText>(Rect(2, i, 69, i + 1), KeyHelpLines()[i - 1]));
-    dialog->Insert(std::make_unique<Button>(Rect(10, 14, 27, 16), "ENTER = OK", cmOK, bfDefault));
-    return dialog;
+    return std::make_unique<KeyHelpDialog>();
 }
 
 } // namespace ide

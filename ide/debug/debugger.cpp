@@ -232,9 +232,11 @@ void Debugger::ShowExecutionPoint() {
 }
 
 void Debugger::KeepWindowsInFront() {
+    // In their own order, the focused one on top.
     View* current = app_.GetDesktop()->Current();
-    for (const auto& slot : windows_)
-        if (slot->Window != nullptr && slot->Window != current) slot->Window->MakeFirst();
+    for (View* view : app_.GetDesktop()->Children())
+        if (view != current && dynamic_cast<DebugWindow*>(view) != nullptr) view->MakeFirst();
+    if (dynamic_cast<DebugWindow*>(current) != nullptr) current->MakeFirst();
 }
 
 void Debugger::RefreshWindows() {

@@ -1,4 +1,5 @@
 // The "Editor-Kommandos" box and the about box.
+#include "ide/app/key_help.h"
 #include "ide/shared/ide_commands.h"
 #include "tests/ide/app/shell_fixture.h"
 
@@ -28,6 +29,16 @@ TEST_F(ShellFixture, KeyHelpShowsTheTwelveLinesInItsBox) {
             EXPECT_EQ(shown, text + std::string(62 - text.size(), ' ')) << i;
         }
         EXPECT_NE(Row(HelpTop + 14).find("ENTER = OK"), std::string::npos);
+    });
+    input_.AddKeys({kbPgDn});
+    input_.AddProbe([&] {
+        EXPECT_NE(Row(HelpTop).find("Debugger-Kommandos"), std::string::npos);
+        EXPECT_EQ(Row(HelpTop + 2).substr(HelpLeft + 2, 62), ide::DebugKeyHelpLines()[1]);
+    });
+    input_.AddKeys({kbPgUp});
+    input_.AddProbe([&] {
+        EXPECT_NE(Row(HelpTop).find("Editor-Kommandos"), std::string::npos);
+        EXPECT_EQ(Row(HelpTop + 1).substr(HelpLeft + 2, 62), ide::KeyHelpLines()[0]);
     });
     input_.AddKeys({kbEnter});
     input_.AddProbe([&] { EXPECT_FALSE(Shows("Editor-Kommandos")); });
