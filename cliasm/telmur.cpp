@@ -1,11 +1,10 @@
 #include "cliasm/telmur.h"
 
 #include "asmcore/assembler.h"
-#include "cliasm/host_files.h"
+#include "asmhost/text_file_host.h"
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/dos_text_file.h"
-#include "common/file_name.h"
 #include "common/same_file.h"
 #include "common/version.h"
 
@@ -86,20 +85,21 @@ void ReportOutcome(bool success) {
 }
 
 // Pass 2 with listing and object output, then the listing's trailer and symbol list.
-bool RunPass2(const std::string& objectName, const std::string& listingName) {
+bool RunPass2(const asmhost::AssemblyNames& names) {
     common::ConsoleWriteLine("pass 2");
-    CreateOutputFiles(objectName, listingName);
-    WriteListing("\r\n");
-    WriteListing(std::string(Title));
-    WriteListing("\r\n");
+    asmhost::CreateObjectFile(names.ObjectName);
+    asmhost::CreateListingFile(names.ListingName);
+    asmhost::WriteListing("\r\n");
+    asmhost::WriteListing(std::string(Title));
+    asmhost::WriteListing("\r\n");
     bool success = asmcore::AssemblePass2(true, true);
     if (success) {
-        WriteListing("PIC-16C71 Assembler");
-        WriteListing(":  keine Fehler gefunden.");
+        asmhost::WriteListing("PIC-16C71 Assembler");
+        asmhost::WriteListing(":  keine Fehler gefunden.");
     }
-    WriteListing("\r\n");
+    asmhost::WriteListing("\r\n");
     asmcore::WriteSymbolList();
-    CloseOutputFiles();
+    asmhost::CloseOutputFiles();
     return success;
 }
 
@@ -136,37 +136,37 @@ int RunTelmur(int argc, char** argv) {
         return ExitEmptyName;
     }
 
-    common::FileNameParts parts = common::SplitFileName(name, ".PIC");
-    std::string sourceName = parts.Directory + parts.BaseName + parts.Extension;
-    std::string objectName = parts.Directory + parts.BaseName + ".HEX";
-    std::string listingName = parts.Directory + parts.BaseName + ".PRN";
-    common::ConsoleWriteLine({common::FileName(sourceName), " --> ", common::FileName(objectName),
-                              "  +  ", common::FileName(listingName)});
+    asmhost::AssemblyNames names = asmhost::DeriveAssemblyNames(name);
+    common::ConsoleWriteLine({common::FileName(names.SourceName), " --> ",
+                              common::FileName(names.ObjectName), "  +  ",
+                              common::FileName(names.ListingName)});
 
-    if (!OpenMainSource(sourceName)) {
-        common::ConsoleWriteLine({"Datei ", common::FileName(sourceName), " nicht gefunden"});
+    // A failure to read ends the program: it leaves as common::IoFailure for main.
+    if (asmhost::StartRun(names.SourceName, asmhost::FailurePolicy::Throw) !=
+        asmhost::SourceOpen::Opened) {
+        common::ConsoleWriteLine({"Datei ", common::FileName(names.SourceName), " nicht gefunden"});
         return ExitFailed;
     }
     // Creating an output that is the source would destroy it before pass 2 reads it.
-    for (const std::string& outputName : {objectName, listingName}) {
-        if (common::SameFile(sourceName, outputName)) {
+    for (const std::string& outputName : {names.ObjectName, names.ListingName}) {
+        if (common::SameFile(names.SourceName, outputName)) {
             common::ConsoleWriteLine(
                 {"Ausgabedatei ", common::FileName(outputName), " ist die Quelldatei"});
-            CloseMainSource();
+            asmhost::CloseSources();
             return ExitFailed;
         }
     }
-    InstallHooks();
+    asmhost::InstallHooks();
     asmcore::ClearSymbols();
 
     common::ConsoleWriteLine();
     common::ConsoleWriteLine(Title);
     common::ConsoleWriteLine("pass 1");
     bool success = asmcore::AssemblePass1();
-    if (success) success = RunPass2(objectName, listingName);
+    if (success) success = RunPass2(names);
     ReportOutcome(success);
 
-    CloseMainSource();
+    asmhost::CloseSources();
     PrintFarewell();
     return success ? ExitSuccess : ExitFailed;
 }

@@ -14,7 +14,7 @@ namespace {
 void WriteBytes(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0)
-        RunTimeError(errno ? errno : EIO, "standard output");
+        throw IoFailure{errno ? errno : EIO, "standard output"};
 }
 
 } // namespace

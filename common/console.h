@@ -7,7 +7,7 @@
 
 namespace common {
 
-// Writes the text (code page 437, shown as UTF-8); a failure ends the program.
+// Writes the text (code page 437, shown as UTF-8); a failure is thrown as IoFailure.
 void ConsoleWrite(std::string_view text);
 // The same, followed by CR LF.
 void ConsoleWriteLine(std::string_view text = {});

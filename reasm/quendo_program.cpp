@@ -48,8 +48,7 @@ struct FileNames {
 
 FileNames DeriveNames(const std::string& name) {
     common::FileNameParts parts = common::SplitFileName(name, ".OBJ");
-    std::string stem = parts.Directory + parts.BaseName;
-    return {stem + parts.Extension, stem + ".RAX", stem + ".RBX"};
+    return {parts.Whole(), parts.Beside(".RAX"), parts.Beside(".RBX")};
 }
 
 // The offending line and the message, after an empty line.

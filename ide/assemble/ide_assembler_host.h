@@ -1,6 +1,8 @@
-// The IDE's host of the assembler core: the source files, the one output file of a run and
-// the six hooks. No screen: the caller shows the outcome.
+// The IDE's run of the assembler on the text-file host: one output file per run, and every
+// file failure kept for the outcome. No screen: the caller shows the outcome.
 #pragma once
+
+#include "asmhost/text_file_host.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +21,7 @@ enum class RunResult {
     FileFailure,    // a file could not be read, created or written
 };
 
-enum class FileFailureKind { Read, Create, Write };
+using asmhost::FileFailureKind;
 
 // Where the program words of one source line went.
 struct LineMapping {

@@ -1,9 +1,9 @@
 // Arbitrary source text through both passes of the assembler core and its symbol list, read
-// the way telmur reads it. The data is a main source and up to four include files, split at
-// NUL bytes; an include segment starts with its file name, ended by LF. The main source is
-// named "MAIN". The files lie in a temporary directory; INCLUDE opens only those.
+// by the text-file host that telmur and the IDE use. The data is a main source and up to four
+// include files, split at NUL bytes; an include segment starts with its file name, ended by
+// LF. The main source is named "MAIN". The files lie in a temporary directory.
 #include "asmcore/assembler.h"
-#include "asmcore/include_files.h"
+#include "asmhost/text_file_host.h"
 #include "common/dos_text_file.h"
 #include "common/include_stack.h"
 #include "tests/fuzz/temp_directory.h"
@@ -20,44 +20,6 @@
 namespace {
 
 constexpr std::size_t MaxIncludeFiles = 4;
-
-common::IncludeStack Sources;
-std::set<std::string> Served;
-
-// A failed read of a file that is open would end telmur; here it is a fault of the reader.
-void CheckRead(const common::DosTextReader& reader) {
-    if (reader.Error() != 0) std::abort();
-}
-
-bool ReadSourceLine() {
-    common::DosTextReader& source =
-        Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth));
-    asmcore::LineText.clear();
-    bool hadLine = !source.AtEnd();
-    CheckRead(source);
-    if (!source.ReadLine(asmcore::LineText)) CheckRead(source);
-    asmcore::LineColumn = 1;
-    return hadLine;
-}
-
-void RewindSource() {
-    if (!Sources.IncludeFiles[0].Open("MAIN")) std::abort();
-}
-
-// Names that no segment has (and paths out of the directory) are not found.
-bool OpenServed(common::DosTextReader& reader, const std::string& fileName) {
-    return Served.contains(fileName) && common::OpenForRead(reader, fileName);
-}
-
-void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
-    asmcore::PushIncludeFile(Sources, fileName, lineNumber, OpenServed, {});
-}
-
-std::int16_t PopInclude() {
-    Sources.IncludeFiles.at(static_cast<std::size_t>(asmcore::IncludeDepth)).Close();
-    --asmcore::IncludeDepth;
-    return Sources.ResumeLines.at(static_cast<std::size_t>(asmcore::IncludeDepth));
-}
 
 // Every piece of output is one or more whole lines.
 void WriteOutput(const std::string& text) {
@@ -81,17 +43,14 @@ void WriteSegments(const std::uint8_t* data, std::size_t size) {
         else
             segments.back() += static_cast<char>(data[i]);
     }
-    Served.clear();
     if (!WriteFile("MAIN", segments[0])) std::abort();
-    Served.insert("MAIN");
+    std::set<std::string> written = {"MAIN"};
     for (std::size_t k = 1; k < segments.size(); ++k) {
         const std::string& segment = segments[k];
         std::size_t end = std::min(segment.find('\n'), segment.size());
         std::string name = segment.substr(0, end);
-        if (name.find('/') != std::string::npos || Served.contains(name) ||
-            !WriteFile(name, segment.substr(std::min(end + 1, segment.size()))))
-            continue;
-        Served.insert(name);
+        if (name.find('/') != std::string::npos || !written.insert(name).second) continue;
+        WriteFile(name, segment.substr(std::min(end + 1, segment.size())));
     }
 }
 
@@ -101,15 +60,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::InTempDirectory inTemp;
     WriteSegments(data, size);
     asmcore::InitCore();
-    asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
-                      PopInclude,     WriteOutput,  WriteOutput};
+    // A file that fails to be read here is a fault of the host.
+    if (asmhost::StartRun("MAIN", asmhost::FailurePolicy::Abort) != asmhost::SourceOpen::Opened)
+        std::abort();
+    asmhost::InstallHooks();
+    asmcore::Hooks.WriteObject = WriteOutput;
+    asmcore::Hooks.WriteListing = WriteOutput;
     if (asmcore::AssemblePass1() && asmcore::AssemblePass2(true, true)) asmcore::WriteSymbolList();
     if (asmcore::ErrorText.size() > asmcore::MaxErrorLength) __builtin_trap();
     if (asmcore::LineText.size() > common::MaxLineLength) __builtin_trap();
     if (asmcore::IncludeDepth < 0 || asmcore::IncludeDepth >= common::IncludeStackSize)
         __builtin_trap();
-    for (common::DosTextReader& reader : Sources.IncludeFiles)
-        reader.Close();
+    asmhost::CloseSources();
     asmcore::ClearSymbols();
     return 0;
 }

@@ -25,7 +25,8 @@ const std::vector<Module> Graph = {
     {"asmcore",              {"isa"}},
     {"reasm",                {"isa"}},
     {"sim",                  {"isa"}},
-    {"cliasm",               {"asmcore"}},
+    {"asmhost",              {"asmcore"}},             // the assembler's text-file host
+    {"cliasm",               {"asmhost"}},
     {"clisim",               {"reasm", "sim"}},
 
     {"platform/core",        {"common"}},
@@ -42,7 +43,7 @@ const std::vector<Module> Graph = {
     {"ide/calc",             {"platform/dialogs"}},
     {"ide/shared",           {"ide/config", "platform/dialogs", "platform/process"}},
     {"ide/editor",           {"ide/shared", "platform/editor", "platform/filedialogs"}},
-    {"ide/assemble",         {"ide/editor", "asmcore"}},
+    {"ide/assemble",         {"ide/editor", "asmhost"}},
     {"ide/options",          {"ide/shared"}},
     {"ide/debug",            {"ide/assemble", "reasm", "sim"}},
     {"ide/app",              {"ide/calc", "ide/options", "ide/debug", "platform/menus",

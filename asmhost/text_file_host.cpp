@@ -1,0 +1,157 @@
+#include "asmhost/text_file_host.h"
+
+#include "asmcore/assembler.h"
+#include "asmcore/include_files.h"
+#include "common/dos_text_file.h"
+#include "common/file_name.h"
+#include "common/include_stack.h"
+#include "common/run_time_error.h"
+#include "common/version.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace asmhost {
+
+namespace {
+
+struct HostState {
+    FailurePolicy Policy = FailurePolicy::Throw;
+    common::IncludeStack Sources;
+    std::string SourceName;
+    asmcore::IncludeFolders IncludeFolders;
+    common::DosFileWriter ObjectFile;
+    common::DosFileWriter ListingFile;
+    std::optional<FileFailure> Failure;
+};
+HostState Host;
+
+void Fail(FileFailureKind kind, int errorNumber, const std::string& fileName) {
+    switch (Host.Policy) {
+    case FailurePolicy::Throw:
+        throw common::IoFailure{errorNumber, fileName};
+    case FailurePolicy::Abort:
+        std::abort();
+    case FailurePolicy::Note:
+        if (!Host.Failure) Host.Failure = FileFailure{kind, errorNumber, fileName};
+        break;
+    }
+}
+
+common::DosTextReader& CurrentSource() {
+    return Host.Sources.IncludeFiles[asmcore::IncludeDepth];
+}
+
+// A file that is there but cannot be read is a failure; a missing one is the caller's.
+// Under Abort the names come from arbitrary input, so such a name is merely not opened.
+bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
+    if (common::OpenForRead(reader, fileName)) return true;
+    if (reader.CannotBeRead() && Host.Policy != FailurePolicy::Abort)
+        Fail(FileFailureKind::Read, reader.Error(), fileName);
+    return false;
+}
+
+bool ReadSourceLine() {
+    asmcore::LineText.clear();
+    asmcore::LineColumn = 1;
+    if (Host.Failure) return false;
+    common::DosTextReader& source = CurrentSource();
+    bool hadLine = !source.AtEnd();
+    if (hadLine) source.ReadLine(asmcore::LineText);
+    if (source.Error() != 0) {
+        Fail(FileFailureKind::Read, source.Error(), source.Name());
+        asmcore::LineText.clear();
+        return false;
+    }
+    return hadLine;
+}
+
+void RewindSource() {
+    common::DosTextReader& main = Host.Sources.IncludeFiles[0];
+    if (!main.Open(Host.SourceName)) Fail(FileFailureKind::Read, main.Error(), Host.SourceName);
+}
+
+void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
+    asmcore::PushIncludeFile(Host.Sources, fileName, lineNumber, OpenSource, Host.IncludeFolders);
+}
+
+std::int16_t PopInclude() {
+    CurrentSource().Close();
+    --asmcore::IncludeDepth;
+    return Host.Sources.ResumeLines[asmcore::IncludeDepth];
+}
+
+void Append(common::DosFileWriter& file, const std::string& text) {
+    if (Host.Failure) return;
+    if (!file.Write(text)) Fail(FileFailureKind::Write, file.Error(), file.Name());
+}
+
+void WriteObject(const std::string& text) {
+    Append(Host.ObjectFile, text);
+}
+
+bool Create(common::DosFileWriter& file, const std::string& name) {
+    if (file.Create(name)) return true;
+    Fail(FileFailureKind::Create, file.Error(), name);
+    return false;
+}
+
+void Close(common::DosFileWriter& file) {
+    if (!file.Close()) Fail(FileFailureKind::Write, file.Error(), file.Name());
+}
+
+} // namespace
+
+AssemblyNames DeriveAssemblyNames(std::string_view name) {
+    common::FileNameParts parts = common::SplitFileName(name, ".PIC");
+    return {parts.Whole(), parts.Beside(".HEX"), parts.Beside(".PRN")};
+}
+
+SourceOpen StartRun(const std::string& sourceName, FailurePolicy policy) {
+    CloseSources();
+    Host.Policy = policy;
+    Host.Failure.reset();
+    Host.SourceName = sourceName;
+    Host.IncludeFolders = {common::SplitFileName(sourceName, "").Directory,
+                           std::string(common::SharedDataDirectory)};
+    common::DosTextReader& main = Host.Sources.IncludeFiles[0];
+    if (OpenSource(main, sourceName)) return SourceOpen::Opened;
+    return main.CannotBeRead() ? SourceOpen::Failed : SourceOpen::NotFound;
+}
+
+void InstallHooks() {
+    asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
+                      PopInclude,     WriteObject,  WriteListing};
+}
+
+bool CreateObjectFile(const std::string& name) {
+    return Create(Host.ObjectFile, name);
+}
+
+bool CreateListingFile(const std::string& name) {
+    return Create(Host.ListingFile, name);
+}
+
+void WriteListing(const std::string& text) {
+    Append(Host.ListingFile, text);
+}
+
+void CloseOutputFiles() {
+    Close(Host.ObjectFile);
+    Close(Host.ListingFile);
+}
+
+void CloseSources() {
+    for (common::DosTextReader& source : Host.Sources.IncludeFiles)
+        source.Close();
+}
+
+const std::optional<FileFailure>& Failure() {
+    return Host.Failure;
+}
+
+const std::string& CurrentSourceName() {
+    return CurrentSource().Name();
+}
+
+} // namespace asmhost
