@@ -152,7 +152,16 @@ TEST_F(ZorbinInTmux, F9RefusesAnObjectFileThatIsTheSource) {
     ASSERT_NO_FATAL_FAILURE(Open("prog.HEX"));
     Keys({"F9"});
     ASSERT_TRUE(WaitFor("Ausgabedatei")) << Screen();
-    EXPECT_TRUE(WaitFor("prog.HEX ist die")) << Screen();
+    // The box breaks the window's long name wherever it must: read its text without blanks.
+    std::string boxText;
+    for (const std::string& row : tmux_->Rows()) {
+        std::size_t left = row.find("║"), right = row.rfind("║");
+        if (left != std::string::npos && right > left)
+            boxText +=
+                row.substr(left + std::string("║").size(), right - left - std::string("║").size());
+    }
+    std::erase(boxText, ' ');
+    EXPECT_NE(boxText.find("prog.HEXistdie"), std::string::npos) << Screen();
     EXPECT_EQ(Screen().find("Success !!"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(dir_ / "prog.HEX"), text);
 }
