@@ -1,4 +1,5 @@
 // Broadcasts from a calculator's buttons to its display (infoPtr: the pressing button).
+// Entered in ide/app/command_registry.cpp with the IDE's numbers.
 #pragma once
 
 #include <cstdint>

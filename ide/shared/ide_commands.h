@@ -1,4 +1,5 @@
 // The IDE's command numbers; the framework's own keep theirs (platform/core/commands.h).
+// Each new number is entered in ide/app/command_registry.cpp, which checks that none collide.
 #pragma once
 
 #include <cstdint>
