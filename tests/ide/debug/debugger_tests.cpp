@@ -155,4 +155,31 @@ TEST_F(DebuggerTest, AChangedSourceIsReassembledAfterTheQuestion) {
     Run();
 }
 
+TEST_F(DebuggerTest, BreakpointsMoveWithTheLinesEditedAboveThem) {
+    Open();
+    CursorTo(IncfBlinksLine);
+    Command(ide::cmIdeDebugToggleBreakpoint);
+    CursorTo(CallDelayLine);
+    Command(ide::cmIdeDebugToggleBreakpoint);
+    CursorTo(0);
+    input_.AddKeys({kbEnter, kbEnter}); // two new lines above both
+    input_.AddProbe([this] {
+        EXPECT_EQ(Editor().BreakpointLines(),
+                  (std::vector<int>{IncfBlinksLine + 2, CallDelayLine + 2}));
+    });
+    CursorTo(0);
+    input_.AddKeys({0x0019}); // Ctrl-Y: one of them deleted again
+    input_.AddProbe([this] {
+        EXPECT_EQ(Editor().BreakpointLines(),
+                  (std::vector<int>{IncfBlinksLine + 1, CallDelayLine + 1}));
+    });
+    Command(ide::cmIdeDebugRun);
+    FinishRun();
+    input_.AddProbe([this] {
+        EXPECT_EQ(Machine().PC(), 8); // INCF BLINKS,F
+        EXPECT_EQ(Editor().ExecutionLine(), IncfBlinksLine + 1);
+    });
+    Run();
+}
+
 } // namespace
