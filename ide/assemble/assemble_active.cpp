@@ -7,6 +7,7 @@
 #include "ide/shared/error_box.h"
 #include "ide/shared/ide_commands.h"
 #include "platform/core/command_set.h"
+#include "platform/core/screen_names.h"
 #include "platform/editor/file_format.h"
 
 namespace ide {
@@ -51,7 +52,8 @@ void ShowOutcome(IdeShell& app, const AssemblyOutcome& outcome, bool announceSuc
         app.ResultState = ResultState::MoveToError;
         break;
     case RunResult::SourceNotFound:
-        ShowCentredError({"kann Datei", outcome.FileName, "nicht finden!"});
+        ShowCentredError(
+            {"kann Datei", platform::NameForScreen(outcome.FileName), "nicht finden!"});
         break;
     case RunResult::FileFailure:
         ShowFileFailure(outcome);
@@ -74,8 +76,7 @@ void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sou
                 true);
 }
 
-bool AssembleForDebugging(IdeShell& app, const std::string& sourceName,
-                          AssemblyOutcome& outcome) {
+bool AssembleForDebugging(IdeShell& app, const std::string& sourceName, AssemblyOutcome& outcome) {
     outcome = AssembleSource(sourceName, false, [](std::string&) { return false; });
     ShowOutcome(app, outcome, false);
     return outcome.Result == RunResult::Success;

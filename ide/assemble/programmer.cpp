@@ -3,20 +3,22 @@
 #include "ide/shared/directory_entry.h"
 #include "ide/shared/error_box.h"
 #include "ide/shared/run_child.h"
+#include "platform/core/screen_names.h"
 
 namespace ide {
 
 void RunProgrammer(IdeShell& app, const std::string& sourceName) {
     if (sourceName.empty()) return;
+    // The settings hold what was typed; the child gets the file system's names.
     const IdeSettings& settings = Settings();
-    const std::string& mainSource = settings.MainSource.Text();
+    std::string mainSource = platform::NameForSystem(settings.MainSource.Text());
     common::FileNameParts name =
         common::SplitFileName(mainSource.empty() ? sourceName : mainSource, {});
     std::vector<std::string> arguments =
-        ExpandProgrammerParams(settings.ProgrammerParams.Text(), name);
-    const std::string& program = settings.ProgrammerPath.Text();
+        ExpandProgrammerParams(platform::NameForSystem(settings.ProgrammerParams.Text()), name);
+    std::string program = platform::NameForSystem(settings.ProgrammerPath.Text());
     if (!DirectoryEntryExists(program)) {
-        ShowCentredError({"Kann das Programm", program, "nicht finden!"});
+        ShowCentredError({"Kann das Programm", settings.ProgrammerPath.Text(), "nicht finden!"});
         return;
     }
     std::uint16_t code = RunChild(app, program, arguments, {});

@@ -7,6 +7,7 @@
 #include "ide/shared/ide_shell.h"
 #include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/editor/editor_shared.h"
 
@@ -67,12 +68,13 @@ std::uint16_t EditorMessage(IdeShell& app, const EditorQuestion& question) {
             return cmOK;
         }
         std::uint16_t operator()(const ed::SaveModify& q) const {
-            return Question(FormatText("%s wurde geändert. Speichern ?"_cp437, q.fileName));
+            return Question(
+                FormatText("%s wurde geändert. Speichern ?"_cp437, NameForScreen(q.fileName)));
         }
         std::uint16_t operator()(const ed::FileChanged& q) const {
             return MessageBox(
                 FormatText("%s wurde von einem anderen Programm geändert. Überschreiben ?"_cp437,
-                           q.fileName),
+                           NameForScreen(q.fileName)),
                 mfInformation | mfYesButton | mfNoButton);
         }
         std::uint16_t operator()(const ed::SaveUntitled&) const {

@@ -7,6 +7,7 @@
 #include "ide/shared/run_dialog.h"
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
+#include "platform/core/screen_names.h"
 #include "platform/filedialogs/change_dir_dialog.h"
 
 namespace ide {
@@ -22,7 +23,7 @@ constexpr std::uint16_t ChangeDirHistory = 0;
 
 void OpenSourceFile(IdeShell& app) {
     const std::string pattern = SourcePattern();
-    std::string name = pattern;
+    std::string name = platform::NameForSystem(pattern); // the dialog's data is a file name
     DisableCommand(cmIdeRunProgrammer);
     if (RunFileDialog(app, pattern, "Open file", FileDialogButton::Open, OpenHistory, name) ==
         cmCancel)

@@ -13,8 +13,9 @@ class IdeShell;
 // "*" and the SourceExtension setting: what the source dialogs list.
 std::string SourcePattern();
 
-// Runs the file-open dialog, labelled "~N~ame", on name; a closing command other than
-// cancel leaves the chosen name in it. Returns the closing command.
+// Runs the file-open dialog, labelled "~N~ame", listing the wildcard (as typed) on name (as
+// the file system knows it); a closing command other than cancel leaves the chosen name in
+// it. Returns the closing command.
 std::uint16_t RunFileDialog(IdeShell& app, const std::string& wildcard, const std::string& title,
                             platform::FileDialogButton button, std::uint16_t history,
                             std::string& name);

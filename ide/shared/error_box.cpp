@@ -1,5 +1,6 @@
 #include "ide/shared/error_box.h"
 
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"
 
@@ -10,7 +11,7 @@ namespace ide {
 namespace {
 
 void ShowFileError(std::string_view format, std::string_view fileName) {
-    platform::MessageBox(platform::FormatText(format, fileName),
+    platform::MessageBox(platform::FormatText(format, platform::NameForScreen(fileName)),
                          platform::mfError | platform::mfOKButton);
 }
 

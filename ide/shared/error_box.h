@@ -9,7 +9,8 @@ namespace ide {
 // The standard error box with an OK button, each line centred.
 void ShowCentredError(std::initializer_list<std::string_view> lines);
 
-// An input/output failure on a file, as the editor reports its own.
+// An input/output failure on a file (named as the file system knows it), as the editor
+// reports its own.
 void ShowReadError(std::string_view fileName);
 void ShowCreateError(std::string_view fileName);
 void ShowWriteError(std::string_view fileName);

@@ -3,6 +3,7 @@
 #include "common/cp437.h"
 #include "ide/shared/directory_entry.h"
 #include "ide/shared/error_box.h"
+#include "platform/core/screen_names.h"
 #include "platform/process/child_program.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ std::uint16_t RunChild(IdeShell& app, const std::string& program,
     app.Resume();
     if (result.started && result.error == 0) return result.exitCode;
     if (!result.started && DirectoryEntryExists(program))
-        ShowCentredError({"Kann das Programm", program, "nicht starten!"});
+        ShowCentredError({"Kann das Programm", platform::NameForScreen(program), "nicht starten!"});
     return ChildNotStarted;
 }
 

@@ -4,6 +4,7 @@
 #include "editor_shared.h"
 #include "file_editor.h"
 #include "indicator.h"
+#include "platform/core/screen_names.h"
 #include "platform/views/scroll_bar.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void EditWindow::ChangeBounds(const Rect& bounds) {
 std::string EditWindow::EditorTitle() const {
     if (Clipboard == editor_) return "Clipboard";
     if (editor_->FileName().empty()) return "Untitled";
-    std::string title = editor_->FileName();
+    std::string title = NameForScreen(editor_->FileName());
     if (editor_->Encoding() == FileEncoding::Utf8) title += " (UTF-8)";
     return title;
 }

@@ -19,8 +19,8 @@ public:
     EditWindow(const Rect& bounds, const std::string& fileName);
 
     FileEditor* Editor() const { return editor_; }
-    // "Clipboard", "Untitled", or the editor's full file name, followed by " (UTF-8)" for
-    // a file edited through its UTF-8 form.
+    // "Clipboard", "Untitled", or the editor's full file name as the screen shows it,
+    // followed by " (UTF-8)" for a file edited through its UTF-8 form.
     std::string EditorTitle() const;
 
     // The clipboard's window only hides.

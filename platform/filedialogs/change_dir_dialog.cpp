@@ -1,6 +1,7 @@
 #include "platform/filedialogs/change_dir_dialog.h"
 
 #include "platform/core/commands.h"
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog_commands.h"
 #include "platform/dialogs/history.h"
@@ -43,18 +44,25 @@ ChangeDirDialog::ChangeDirDialog(std::uint16_t historyNumber)
 void ChangeDirDialog::ShowTree(const std::filesystem::path& directory) {
     directory_ = directory;
     tree_->ShowTree(directory_);
-    name_->SetText(directory_.string());
+    name_->SetText(NameForScreen(directory_.string()));
+}
+
+std::string ChangeDirDialog::LineName() const {
+    const std::string& text = name_->Text();
+    const TreeEntry* entry = tree_->FocusedEntry();
+    if (entry != nullptr && text == NameForScreen(entry->path.string())) return entry->path;
+    return NameForSystem(text);
 }
 
 bool ChangeDirDialog::ChangeDirectory() {
-    auto directory = ExistingDirectory(directory_, name_->Text());
+    auto directory = ExistingDirectory(directory_, LineName());
     std::error_code error;
     if (directory) std::filesystem::current_path(*directory, error);
     if (!directory || error) {
         MessageBox(InvalidDirectoryText, mfError | mfOKButton);
         return false;
     }
-    name_->SetText(directory->string());
+    name_->SetText(NameForScreen(directory->string()));
     return true;
 }
 
@@ -68,7 +76,7 @@ void ChangeDirDialog::HandleEvent(Event& event) {
     const TreeEntry* entry = tree_->FocusedEntry();
     if (entry == nullptr) return;
     if (event.message.command == cmListItemFocused) {
-        name_->SetText(entry->path.string());
+        name_->SetText(NameForScreen(entry->path.string()));
         ClearEvent(event);
     } else if (event.message.command == cmListItemSelected) {
         std::filesystem::path chosen = entry->path; // the entry goes with the old tree

@@ -28,6 +28,8 @@ public:
 
 private:
     bool ChangeDirectory();
+    // The directory the name line names: a focused entry shown unchanged keeps its bytes.
+    std::string LineName() const;
     void ShowTree(const std::filesystem::path& directory);
 
     std::filesystem::path directory_;

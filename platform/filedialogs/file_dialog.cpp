@@ -1,6 +1,7 @@
 #include "platform/filedialogs/file_dialog.h"
 
 #include "platform/core/commands.h"
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/dialog_commands.h"
 #include "platform/dialogs/history.h"
@@ -43,14 +44,14 @@ FileDialog::FileDialog(std::string wildcard, std::string title, std::string inpu
                                     bfDefault));
     Insert(std::make_unique<Button>(CancelButtonBounds, "Cancel", cmCancel));
     info_ = Insert(std::make_unique<PathLine>(InfoBounds));
-    ShowName(wildcard);
+    ShowName(NameForSystem(wildcard));
 }
 
 void FileDialog::ShowDirectory(const std::filesystem::path& directory, std::string wildcard) {
     directory_ = directory;
     wildcard_ = std::move(wildcard);
     files_->SetEntries(ListDirectory(directory_, wildcard_));
-    info_->SetText((directory_ / wildcard_).string());
+    info_->SetText(NameForScreen((directory_ / wildcard_).string()));
 }
 
 NameResolution FileDialog::ShowName(const std::string& name) {
@@ -58,21 +59,34 @@ NameResolution FileDialog::ShowName(const std::string& name) {
     switch (found.kind) {
     case NameResolution::Kind::List:
         ShowDirectory(found.directory, found.wildcard);
-        name_->SetText(wildcard_);
+        name_->SetText(NameForScreen(wildcard_));
         break;
     case NameResolution::Kind::File:
         ShowDirectory(found.directory, wildcard_);
-        name_->SetText(found.fileName);
+        chosen_ = found.fileName;
+        name_->SetText(NameForScreen(found.fileName));
         break;
     case NameResolution::Kind::InvalidDirectory:
-        name_->SetText(name);
+        name_->SetText(NameForScreen(name));
         break;
     }
     return found;
 }
 
+std::string FileDialog::EntryName(const DirectoryEntry& entry) const {
+    return entry.isDirectory ? entry.name + '/' + wildcard_ : entry.name;
+}
+
+std::string FileDialog::LineName() const {
+    const std::string& text = name_->Text();
+    const DirectoryEntry* entry = files_->FocusedEntry();
+    if (entry != nullptr && text == NameForScreen(EntryName(*entry))) return EntryName(*entry);
+    if (!chosen_.empty() && text == NameForScreen(chosen_)) return chosen_;
+    return NameForSystem(text);
+}
+
 bool FileDialog::TakeName() {
-    NameResolution found = ShowName(name_->Text());
+    NameResolution found = ShowName(LineName());
     if (found.kind == NameResolution::Kind::InvalidDirectory)
         MessageBox(InvalidDirectoryText, mfError | mfOKButton);
     return found.kind == NameResolution::Kind::File;
@@ -81,7 +95,7 @@ bool FileDialog::TakeName() {
 void FileDialog::ShowFocusedEntry() {
     const DirectoryEntry* entry = files_->FocusedEntry();
     if (entry == nullptr) return;
-    name_->SetText(entry->isDirectory ? entry->name + '/' + wildcard_ : entry->name);
+    name_->SetText(NameForScreen(EntryName(*entry)));
 }
 
 void FileDialog::HandleEvent(Event& event) {
@@ -100,6 +114,12 @@ void FileDialog::HandleEvent(Event& event) {
         Event take = Event::Command(cmOK, this);
         HandleEvent(take);
     }
+}
+
+void FileDialog::GetData(DataRecord& record) const {
+    std::size_t at = record.size(); // the name line comes first
+    Dialog::GetData(record);
+    record.at(at) = LineName();
 }
 
 void FileDialog::SetData(const DataRecord& record, std::size_t& at) {

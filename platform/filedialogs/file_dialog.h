@@ -1,7 +1,8 @@
 // The file-open dialog: a name line with its history, the listed directory's subdirectories
 // and matching files, the directory shown below them, and a default button and Cancel. Its
-// data record is the file name: it starts from the name given and hands back the chosen
-// file's full name.
+// data record is the file name as the file system knows it: it starts from the name given
+// and hands back the chosen file's full name. The name line and the list show names as the
+// screen does, and a listed entry keeps its own bytes.
 #pragma once
 
 #include "platform/dialogs/dialog.h"
@@ -21,7 +22,8 @@ enum class FileDialogButton { Open, OK };
 
 class FileDialog : public Dialog {
 public:
-    // Lists the current directory with the wildcard, which the name line starts with.
+    // Lists the current directory with the wildcard (as typed on the screen), which the name
+    // line starts with.
     FileDialog(std::string wildcard, std::string title, std::string inputLabel,
                FileDialogButton button, std::uint16_t historyNumber);
 
@@ -37,11 +39,17 @@ public:
     void HandleEvent(Event& event) override;
     // The name given is shown as the dialog starts: its directory and pattern listed.
     void SetData(const DataRecord& record, std::size_t& at) override;
+    void GetData(DataRecord& record) const override;
 
 private:
-    // Lists what a name resolves to and puts the wildcard (a directory or pattern) or the full
-    // name (a file) into the name line.
+    // Lists what a name (of the file system) resolves to and puts the wildcard (a directory
+    // or pattern) or the full name (a file) into the name line.
     NameResolution ShowName(const std::string& name);
+    // What the name line names on the file system: a focused entry or the chosen file shown
+    // unchanged keeps its bytes, anything else is taken as typed.
+    std::string LineName() const;
+    // An entry as the name line takes it: a directory with the wildcard after it.
+    std::string EntryName(const DirectoryEntry& entry) const;
     // Whether the name line names a file; a bad directory is reported.
     bool TakeName();
     void ShowDirectory(const std::filesystem::path& directory, std::string wildcard);
@@ -49,6 +57,7 @@ private:
 
     std::filesystem::path directory_;
     std::string wildcard_ = "*";
+    std::string chosen_; // the file the name line named last
     InputLine* name_;
     FileList* files_;
     PathLine* info_;

@@ -1,5 +1,7 @@
 #include "platform/filedialogs/file_list.h"
 
+#include "platform/core/screen_names.h"
+
 namespace platform {
 
 namespace {
@@ -23,7 +25,8 @@ const DirectoryEntry* FileList::FocusedEntry() const {
 std::string FileList::GetText(int item) const {
     const DirectoryEntry* entry = EntryAt(entries_, item);
     if (entry == nullptr) return {};
-    return entry->isDirectory ? entry->name + '/' : entry->name;
+    std::string shown = NameForScreen(entry->name);
+    return entry->isDirectory ? shown + '/' : shown;
 }
 
 std::size_t FileList::MarkLength(int item) const {
@@ -46,7 +49,8 @@ const TreeEntry* DirectoryTreeList::FocusedEntry() const {
 
 std::string DirectoryTreeList::GetText(int item) const {
     const TreeEntry* entry = EntryAt(entries_, item);
-    return entry == nullptr ? std::string() : std::string(2 * entry->depth, ' ') + entry->name;
+    return entry == nullptr ? std::string()
+                            : std::string(2 * entry->depth, ' ') + NameForScreen(entry->name);
 }
 
 } // namespace platform

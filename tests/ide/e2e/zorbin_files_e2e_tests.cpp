@@ -57,4 +57,37 @@ TEST_F(ZorbinFiles, AUtf8SourceSurvivesEditSaveAndAssembleByteForByte) {
     EXPECT_EQ(ReadFileBytes(dir_ / "count.HEX"), TelmurHex(source));
 }
 
+// The name is UTF-8 on disk, as every Linux tool writes it.
+TEST_F(ZorbinFiles, UmlautNamesAreListedOpenedAndWrittenAsTheyAreOnDisk) {
+    WriteFileBytes(dir_ / "Z\xC3\xA4hler.pic", "        NOP\r\n        END\r\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Keys({"F3"});
+    ASSERT_TRUE(WaitFor("Open file")) << Screen();
+    EXPECT_TRUE(WaitFor("Zähler.pic")) << Screen();
+    Keys({"Tab"});
+    Keys({"Down"}); // past "../"
+    Keys({"Enter"});
+    ASSERT_TRUE(WaitForGone("Open file")) << Screen();
+    EXPECT_TRUE(WaitFor("/Zähler.pic ═")) << Screen(); // the title
+    Keys({"F9"});
+    ASSERT_TRUE(WaitFor("Success !!")) << Screen();
+    Keys({"Enter"});
+    EXPECT_TRUE(Eventually([&] { return fs::exists(dir_ / "Z\xC3\xA4hler.HEX"); }));
+
+    Keys({"F3"});
+    ASSERT_TRUE(WaitFor("Open file")) << Screen();
+    Type("Übung.pic");
+    Keys({"Enter"});
+    ASSERT_TRUE(WaitForGone("Open file")) << Screen();
+    Type("; neu");
+    Keys({"F2"});
+    EXPECT_TRUE(Eventually([&] {
+        return fs::exists(dir_ / "\xC3\x9C"
+                                 "bung.pic");
+    }));
+    EXPECT_EQ(ReadFileBytes(dir_ / "\xC3\x9C"
+                                   "bung.pic"),
+              "; neu");
+}
+
 } // namespace

@@ -1,8 +1,10 @@
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/history_store.h"
 #include "platform/filedialogs/file_dialog.h"
 #include "tests/platform/filedialogs/dialog_fixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -51,6 +53,41 @@ TEST_F(FileDialogTest, ChoosingAFileFromTheListGivesItsFullName) {
     EXPECT_EQ(record, Name(tree("Prog.PIC")));
     ASSERT_FALSE(HistoryEntries(100).empty());
     EXPECT_EQ(HistoryEntries(100).front(), tree("Prog.PIC"));
+}
+
+// Names on disk in UTF-8: the list shows their characters, a listed entry keeps its own
+// bytes (also where "?" stands for a character code page 437 lacks), a typed name becomes
+// UTF-8, and the history keeps what the screen showed.
+TEST_F(FileDialogTest, Utf8NamesShowTheirCharactersAndKeepTheirBytes) {
+    struct Utf8Names {
+        Utf8Names() { SetFileNamesUtf8(true); }
+        ~Utf8Names() { SetFileNamesUtf8(std::nullopt); }
+    } utf8;
+    std::ofstream(tree("Z\xC3\xA4hler.pic")).put('x');
+    std::ofstream(tree("\xE2\x82\xAC.pic")).put('x');
+    auto dialog = OpenDialog("*.pic");
+    FileDialog* shown = dialog.get();
+    Check([&] {
+        EXPECT_EQ(Shown(*shown),
+                  (std::vector<std::string>{"../", "alpha/", "Sub/", "?.pic", "other.pic",
+                                            "Prog.PIC", "Z\x84hler.pic"}));
+    });
+    input.AddKeys({kbTab, kbDown, kbDown, kbDown});
+    Check([&] { EXPECT_EQ(shown->NameLine()->Text(), "?.pic"); });
+    input.AddKeys({kbEnter});
+    DataRecord record = Name("*.pic");
+    EXPECT_EQ(Run(std::move(dialog), record), cmOK);
+    EXPECT_EQ(record, Name(tree("\xE2\x82\xAC.pic")));
+
+    input.AddText("\x9A"
+                  "bung.pic");
+    input.AddKeys({kbEnter});
+    record = Name("*.pic");
+    EXPECT_EQ(Run(OpenDialog("*.pic"), record), cmOK);
+    EXPECT_EQ(record, Name(tree("\xC3\x9C"
+                                "bung.pic")));
+    EXPECT_EQ(HistoryEntries(100).front(), tree.Root().string() + "/\x9A"
+                                                                  "bung.pic");
 }
 
 TEST_F(FileDialogTest, PatternTypedInTheNameLineListsThatPattern) {
