@@ -25,6 +25,15 @@ int ZoomIconX(int width) {
 
 } // namespace
 
+std::string ShortenTitle(const std::string& title, int room) {
+    constexpr std::string_view Ellipsis = "...";
+    if (room <= 0) return {};
+    std::size_t width = static_cast<std::size_t>(room);
+    if (title.size() <= width) return title;
+    if (width <= Ellipsis.size()) return title.substr(title.size() - width);
+    return std::string(Ellipsis) + title.substr(title.size() - (width - Ellipsis.size()));
+}
+
 bool FrameShowsActive(const View& window) {
     return window.GetState(sfActive) && !window.GetState(sfDragging);
 }
@@ -59,10 +68,8 @@ void Frame::Draw(DrawContext& context) {
     context.WriteChar(w - 1, h - 1, lines.bottomRight, frame);
     if (!window) return;
 
-    std::string title = window->Title();
-    int room = w - 12;
-    if (room > 0 && !title.empty()) {
-        if (static_cast<int>(title.size()) > room) title.resize(static_cast<std::size_t>(room));
+    std::string title = ShortenTitle(window->Title(), w - 12);
+    if (!title.empty()) {
         title = " " + title + " ";
         context.WriteText((w - static_cast<int>(title.size())) / 2, 0, title, frame);
     }

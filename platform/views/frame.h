@@ -3,6 +3,8 @@
 
 #include "platform/core/view.h"
 
+#include <string>
+
 namespace platform {
 
 class Window;
@@ -10,6 +12,10 @@ class Window;
 // Whether a window's frame shows as active (double lines): it is active and not being moved
 // or resized. The views drawn into the frame follow it.
 bool FrameShowsActive(const View& window);
+
+// A title cut to room columns, keeping its end (a file name after its directory): the start
+// gives way to "...".
+std::string ShortenTitle(const std::string& title, int room);
 
 class Frame : public View {
 public:

@@ -2,6 +2,7 @@
 // the key help, opening, editing and saving, the quit question, and the terminal afterwards.
 #include "tests/ide/e2e/zorbin_tmux_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen();
     }
 
-    // F3, the name, Enter: a window titled with the file's full name (its start, as much as
+    // F3, the name, Enter: a window titled with the file's full name (its end, as much as
     // the frame shows).
     void Open(const std::string& name) {
         Keys({"F3"});
@@ -33,7 +34,10 @@ protected:
         ASSERT_TRUE(WaitFor(name)) << Screen(); // listed by the *.PIC pattern
         Type(name);
         Keys({"Enter"});
-        ASSERT_TRUE(WaitFor("[■] " + (dir_ / name).string().substr(0, 40))) << Screen();
+        std::string title = (dir_ / name).string();
+        ASSERT_TRUE(
+            WaitFor(title.substr(title.size() - std::min<std::size_t>(title.size(), 40)) + " ["))
+            << Screen();
     }
 
     // Alt-X with nothing left to ask: the farewell, the status, and the interpreter again.

@@ -115,6 +115,31 @@ TEST_F(WindowFixture, FrameShowsTitleAndIconsWhenActiveAndSingleLinesWhenNot) {
     EXPECT_EQ(screen.AttrAt(10, 6), 0x17);
 }
 
+TEST(FrameTitle, ATitleTooWideKeepsItsEndAfterDots) {
+    struct Case {
+        const char* title;
+        int room;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"/home/user/work/PROG.PIC", 30, "/home/user/work/PROG.PIC"},
+        {"/home/user/work/PROG.PIC", 24, "/home/user/work/PROG.PIC"},
+        {"/home/user/work/PROG.PIC", 23, "...e/user/work/PROG.PIC"},
+        {"/home/user/work/PROG.PIC", 11, "...PROG.PIC"},
+        {"/home/user/work/PROG.PIC", 5, "...IC"},
+        {"/home/user/work/PROG.PIC", 3, "PIC"},
+        {"/home/user/work/PROG.PIC", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShortenTitle(c.title, c.room), c.shown) << c.room;
+}
+
+TEST_F(WindowFixture, ANarrowFrameShowsTheEndOfItsTitle) {
+    window->SetTitle("/home/user/projects/traffic/lights/TRAFFIC.PIC");
+    app.Redraw();
+    EXPECT_EQ(screen.TextAt(10, 6, 30), "\xC9\xCD[\xFE] ...hts/TRAFFIC.PIC [\x18]\xCD\xBB");
+}
+
 TEST_F(WindowFixture, ShadowDarkensTwoColumnsRightAndOneRowBelow) {
     app.Redraw();
     // Screen rows 6..15, columns 10..39.
