@@ -55,8 +55,7 @@ ReadResult ReadEditorFile(const std::string& name, std::string& text) {
 }
 
 std::string BackupName(const std::string& name) {
-    common::FileNameParts parts = common::SplitFileName(name, "");
-    return parts.Directory + parts.BaseName + ".BAK";
+    return common::SplitFileName(name, "").Beside(".BAK");
 }
 
 WriteResult WriteEditorFile(const std::string& name, std::string_view text, bool backup) {
