@@ -5,6 +5,7 @@
 #include "ide/shared/ide_commands.h"
 #include "ide/shared/run_child.h"
 #include "platform/core/command_set.h"
+#include "platform/core/screen_names.h"
 #include "tests/ide/assemble/ide_fixture.h"
 
 #include <cstdlib>
@@ -234,6 +235,22 @@ TEST_F(ProgrammerTest, MainSourceTakesThePlaceOfTheWindowsFile) {
     Configure("D:\\PROJ\\MAIN.PIC", "-f %F%E -d %P");
     ide::RunProgrammer(*app_, "PROG.PIC");
     EXPECT_EQ(Recorded(), "-f\nMAIN.PIC\n-d\nD:\\PROJ\\\n");
+}
+
+// The settings hold names as typed (code page 437); the child gets the UTF-8 bytes, as does
+// the window's own file name.
+TEST_F(ProgrammerTest, InAUtf8LocaleTheArgumentsAreTheFileSystemsNames) {
+    platform::SetFileNamesUtf8(true);
+    Configure("Z\x84HLER.PIC", "%f%e \x9A"
+                               "%p");
+    ide::RunProgrammer(*app_, "PROG.PIC");
+    EXPECT_EQ(Recorded(), "Z\xC3\xA4HLER.PIC\n\xC3\x9C\n");
+    ide::Settings().MainSource = "";
+    ide::RunProgrammer(*app_, "\xC3\x9C"
+                              "bung/PROG.PIC");
+    EXPECT_EQ(Recorded(), "PROG.PIC\n\xC3\x9C\xC3\x9C"
+                          "bung/\n");
+    platform::SetFileNamesUtf8(std::nullopt);
 }
 
 TEST_F(ProgrammerTest, NonZeroExitCodeStartsTheErrorDisplay) {

@@ -42,6 +42,17 @@ TEST_F(FileCommandTest, OpenShowsTheFileOverTheDesktopAndSaveKeepsABackup) {
     Run();
 }
 
+// The IDE's Enter trims and indents; the line end it inserts is still the file's own.
+TEST_F(FileCommandTest, EnterInAnLfFileWritesLf) {
+    WriteFileBytes(work_ / "lf.pic", "    ab  \n");
+    Open("lf.pic");
+    input_.AddKeys({kbEnd, kbEnter});
+    input_.AddText("c");
+    input_.AddKeys({kbF2});
+    Run();
+    EXPECT_EQ(ReadFileBytes(work_ / "lf.pic"), "    ab\n    c\n");
+}
+
 TEST_F(FileCommandTest, AMissingFileGivesAnEmptyWindowThatSavingCreates) {
     Open("New.pic");
     input_.AddProbe([&] {
