@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -55,6 +56,25 @@ TEST_F(ZorbinFiles, AUtf8SourceSurvivesEditSaveAndAssembleByteForByte) {
     ASSERT_TRUE(WaitFor("Success !!")) << Screen();
     EXPECT_EQ(ReadFileBytes(dir_ / "count.pic"), source);
     EXPECT_EQ(ReadFileBytes(dir_ / "count.HEX"), TelmurHex(source));
+}
+
+// A FIFO would block the open for good; it is reported like a file that cannot be read.
+TEST_F(ZorbinFiles, F3OfAFifoIsReportedAndTheUnsavedTextStays) {
+    ASSERT_EQ(mkfifo((dir_ / "pipe.pic").c_str(), 0644), 0);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Keys({"M-f"});
+    Keys({"n"});
+    Type("unsaved words");
+    ASSERT_TRUE(WaitFor("unsaved words")) << Screen();
+    Keys({"F3"});
+    ASSERT_TRUE(WaitFor("Open file")) << Screen();
+    Type("pipe.pic");
+    Keys({"Enter"});
+    ASSERT_TRUE(WaitFor("Fehler beim Lesen von Datei")) << Screen();
+    Keys({"Enter"});
+    ASSERT_TRUE(WaitForGone("Fehler beim Lesen")) << Screen();
+    Type(" more");
+    EXPECT_TRUE(WaitFor("unsaved words more")) << Screen();
 }
 
 // The name is UTF-8 on disk, as every Linux tool writes it.
