@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,9 +61,13 @@ TEST_F(DebuggerInTmux, StepsBreaksAndRunsOnBlink) {
     ASSERT_TRUE(WaitFor(" 17:1 ")) << Screen();
     Keys({"M-d", "a"});
     ASSERT_TRUE(WaitFor("0E  BLINKS           00")) << Screen();
-    for (const char* count : {"01", "02", "03"}) {
+    // Each run stops at the breakpoint again, 250,010 cycles later, with BLINKS one higher.
+    const std::pair<const char*, const char*> stops[] = {
+        {"250018", "01"}, {"500028", "02"}, {"750038", "03"}};
+    for (const auto& [cycles, count] : stops) {
         Keys({"C-F9"});
-        ASSERT_TRUE(WaitFor(std::string("0E  BLINKS           ") + count)) << Screen();
+        ASSERT_TRUE(WaitFor(std::string("Cycles ") + cycles + " ")) << Screen();
+        EXPECT_TRUE(WaitFor(std::string("0E  BLINKS           ") + count)) << Screen();
     }
 }
 
