@@ -151,6 +151,7 @@ void Machine::Predecode() {
 void Machine::Reset() {
     file_.fill(0);
     file_[STATUS] = TO | PD;
+    bank_ = 0;
     file_[OPTION_REG] = 0xFF;
     file_[TRISA] = 0x1F;
     file_[TRISB] = 0xFF;
@@ -167,6 +168,7 @@ void Machine::Reset() {
     prescaler_ = 0;
     tmr0Inhibit_ = 0;
     internalClock_ = false;
+    timerActive_ = false;
     converting_ = false;
     watchdogCleared_ = 0;
     ScheduleWatchdog();
@@ -177,6 +179,7 @@ void Machine::Reset() {
 void Machine::WatchdogReset() {
     pc_ = ResetVector;
     file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & (Z | DC | C)) | PD);
+    bank_ = 0;
     file_[PCLATH] = 0;
     file_[INTCON] &= RBIF;
     file_[OPTION_REG] = 0xFF;
@@ -189,6 +192,7 @@ void Machine::WatchdogReset() {
     internalClock_ = false;
     converting_ = false;
     tmr0Inhibit_ = 0;
+    timerActive_ = false;
     prescaler_ = 0;
     watchdogCleared_ = cycles_;
     ScheduleWatchdog();
@@ -206,7 +210,10 @@ StopReason Machine::Step() {
     if (!holdInterrupt_ && InterruptPending()) Interrupt();
     holdInterrupt_ = false;
     lateFlags_ = 0;
-    Execute(ops_[pc_ & MemoryMask]);
+    RunState run;
+    Fill(run);
+    Execute(ops_[run.pc & MemoryMask], run);
+    Spill(run);
     if (cycles_ >= nextEvent_) SlowEvents();
     return StopReason::Stepped;
 }
@@ -239,10 +246,13 @@ template <bool WithBreakpoints>
 StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints) {
     bool first = true;
     lookAt_ = 0;
+    RunState run;
+    Fill(run);
     for (;;) {
         bool held = false;
         std::uint8_t late = 0;
-        if (cycles_ >= lookAt_) {
+        if (run.cycles >= lookAt_) {
+            Spill(run);
             if (cycles_ >= nextEvent_) SlowEvents();
             if (sleeping_) {
                 SleepUntil(cycleLimit);
@@ -256,16 +266,18 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
             lateFlags_ = 0;
             // A held interrupt is looked at again after the next instruction.
             lookAt_ = held || late ? 0 : std::min(cycleLimit, nextEvent_);
+            Fill(run);
         }
         if constexpr (WithBreakpoints) {
-            if (!first && breakpoints->test(pc_ & MemoryMask)) {
+            if (!first && breakpoints->test(run.pc & MemoryMask)) {
                 holdInterrupt_ = held;
                 lateFlags_ = late;
+                Spill(run);
                 return StopReason::Breakpoint;
             }
             first = false;
         }
-        Execute(ops_[pc_ & MemoryMask]);
+        Execute(ops_[run.pc & MemoryMask], run);
     }
 }
 
@@ -317,12 +329,13 @@ void Machine::Interrupt() {
 
 [[gnu::always_inline]] inline void Machine::Tick(unsigned cycles) {
     cycles_ += cycles;
-    if (internalClock_ || tmr0Inhibit_) TimerCycles(cycles);
+    if (timerActive_) TimerCycles(cycles);
 }
 
 void Machine::TimerCycles(unsigned cycles) {
     const unsigned held = std::min(tmr0Inhibit_, cycles);
     tmr0Inhibit_ -= held;
+    timerActive_ = internalClock_ || tmr0Inhibit_;
     if (!internalClock_ || cycles == held) return;
     if (cycles - held > 1) TimerInput(cycles - held - 1);
     // An overflow in the last cycle is seen by the interrupt logic only after the next
@@ -353,21 +366,22 @@ void Machine::ScheduleEvents() {
 
 // ---- the instructions ----
 
-[[gnu::always_inline]] inline void Machine::Execute(const Op& op) {
+[[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;
-    ++instructions_;
-    pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
+    ++run.instructions;
+    run.pc = static_cast<std::uint16_t>((run.pc + 1) & PcMask);
+    const std::uint8_t address = Alias[op.file | bank_];
     unsigned cycles = op.cycles;
     switch (op.mnemonic) {
     case ADDWF:
     case ADDLW: {
-        const unsigned a = op.mnemonic == ADDWF ? ReadFile(op.file) : op.value;
+        const unsigned a = op.mnemonic == ADDWF ? ReadAt(address, run) : op.value;
         const unsigned sum = a + w_;
         const std::uint8_t flags = static_cast<std::uint8_t>(
             (sum > 0xFF ? C : 0) | (((a & 0xF) + (w_ & 0xF)) > 0xF ? DC : 0) |
             ((sum & 0xFF) == 0 ? Z : 0));
         if (op.mnemonic == ADDWF)
-            Store(op, Mask8(sum));
+            Store(run, op, address, Mask8(sum));
         else
             w_ = Mask8(sum);
         SetFlags(C | DC | Z, flags);
@@ -375,40 +389,40 @@ void Machine::ScheduleEvents() {
     }
     case SUBWF:
     case SUBLW: {
-        const unsigned a = op.mnemonic == SUBWF ? ReadFile(op.file) : op.value;
+        const unsigned a = op.mnemonic == SUBWF ? ReadAt(address, run) : op.value;
         const unsigned difference = (a - w_) & 0xFF;
         const std::uint8_t flags = static_cast<std::uint8_t>(
             (a >= w_ ? C : 0) | ((a & 0xF) >= (w_ & 0xF) ? DC : 0) | (difference == 0 ? Z : 0));
         if (op.mnemonic == SUBWF)
-            Store(op, Mask8(difference));
+            Store(run, op, address, Mask8(difference));
         else
             w_ = Mask8(difference);
         SetFlags(C | DC | Z, flags);
         break;
     }
     case ANDWF:
-        StoreWithZ(op, ReadFile(op.file) & w_);
+        StoreWithZ(run, op, address, ReadAt(address, run) & w_);
         break;
     case IORWF:
-        StoreWithZ(op, ReadFile(op.file) | w_);
+        StoreWithZ(run, op, address, ReadAt(address, run) | w_);
         break;
     case XORWF:
-        StoreWithZ(op, ReadFile(op.file) ^ w_);
+        StoreWithZ(run, op, address, ReadAt(address, run) ^ w_);
         break;
     case COMF:
-        StoreWithZ(op, ~ReadFile(op.file));
+        StoreWithZ(run, op, address, ~ReadAt(address, run));
         break;
     case DECF:
-        StoreWithZ(op, ReadFile(op.file) - 1u);
+        StoreWithZ(run, op, address, ReadAt(address, run) - 1u);
         break;
     case INCF:
-        StoreWithZ(op, ReadFile(op.file) + 1u);
+        StoreWithZ(run, op, address, ReadAt(address, run) + 1u);
         break;
     case MOVF:
-        StoreWithZ(op, ReadFile(op.file));
+        StoreWithZ(run, op, address, ReadAt(address, run));
         break;
     case CLRF:
-        WriteFile(op.file, 0, true);
+        WriteAt(run, address, 0, true);
         SetFlags(Z, Z);
         break;
     case CLRW:
@@ -432,99 +446,103 @@ void Machine::ScheduleEvents() {
         break;
     case DECFSZ:
     case INCFSZ: {
-        const std::uint8_t result = Mask8(ReadFile(op.file) + (op.mnemonic == INCFSZ ? 1u : 0xFFu));
-        Store(op, result, false);
-        if (result == 0) cycles += Skip();
+        const std::uint8_t result =
+            Mask8(ReadAt(address, run) + (op.mnemonic == INCFSZ ? 1u : 0xFFu));
+        Store(run, op, address, result, false);
+        if (result == 0) cycles += Skip(run.pc);
         break;
     }
     case RLF:
     case RRF: {
-        const unsigned value = ReadFile(op.file);
+        const unsigned value = ReadAt(address, run);
         const unsigned carry = file_[STATUS] & C;
         const std::uint8_t result =
             op.mnemonic == RLF ? Mask8(value << 1 | carry) : Mask8(value >> 1 | carry << 7);
         const unsigned carryOut = op.mnemonic == RLF ? value >> 7 : value & 1;
-        Store(op, result);
+        Store(run, op, address, result);
         SetFlags(C, carryOut ? C : 0);
         break;
     }
     case SWAPF: {
-        const unsigned value = ReadFile(op.file);
-        Store(op, Mask8(value << 4 | value >> 4), false);
+        const unsigned value = ReadAt(address, run);
+        Store(run, op, address, Mask8(value << 4 | value >> 4), false);
         break;
     }
     case MOVWF:
-        WriteFile(op.file, w_, false);
+        WriteAt(run, address, w_, false);
         break;
     case NOP:
         break;
     case BCF:
-        WriteFile(op.file, ReadFile(op.file) & static_cast<std::uint8_t>(~op.value), false);
+        WriteAt(run, address, ReadAt(address, run) & static_cast<std::uint8_t>(~op.value), false);
         break;
     case BSF:
-        WriteFile(op.file, ReadFile(op.file) | op.value, false);
+        WriteAt(run, address, ReadAt(address, run) | op.value, false);
         break;
     case BTFSC:
-        if (!(ReadFile(op.file) & op.value)) cycles += Skip();
+        if (!(ReadAt(address, run) & op.value)) cycles += Skip(run.pc);
         break;
     case BTFSS:
-        if (ReadFile(op.file) & op.value) cycles += Skip();
+        if (ReadAt(address, run) & op.value) cycles += Skip(run.pc);
         break;
     case CALL:
-        Push(pc_);
-        Jump(op.target);
+        Push(run.pc);
+        run.pc = JumpTarget(op.target);
         break;
     case GOTO:
-        Jump(op.target);
+        run.pc = JumpTarget(op.target);
         break;
     case RETURN:
-        pc_ = Pop();
+        run.pc = Pop();
         break;
     case RETLW:
         w_ = op.value;
-        pc_ = Pop();
+        run.pc = Pop();
         break;
     case RETFIE:
-        pc_ = Pop();
+        run.pc = Pop();
         file_[INTCON] |= GIE;
         lookAt_ = 0;
         break;
     case CLRWDT:
-        ClearWatchdog();
+        ClearWatchdog(run.cycles);
         file_[STATUS] |= TO | PD;
         break;
     case SLEEP:
+        Spill(run);
         Sleep();
         break;
     case OPTION:
+        Spill(run);
         WriteRegister(OPTION_REG, w_);
         break;
     case TRIS:
+        Spill(run);
         if (op.value == PORTA || op.value == PORTB)
             WriteRegister(static_cast<std::uint8_t>(op.value | 0x80), w_);
         break;
     }
-    cycles += pcWritten_;
-    pcWritten_ = 0;
-    Tick(cycles);
+    run.cycles += cycles;
+    if (timerActive_) TimerCycles(cycles);
 }
 
-[[gnu::always_inline]] inline unsigned Machine::Skip() {
-    pc_ = static_cast<std::uint16_t>((pc_ + 1) & PcMask);
+[[gnu::always_inline]] inline unsigned Machine::Skip(std::uint16_t& pc) {
+    pc = static_cast<std::uint16_t>((pc + 1) & PcMask);
     return 1;
 }
 
-[[gnu::always_inline]] inline void Machine::Store(const Op& op, std::uint8_t value,
-                                                  bool setsFlags) {
+[[gnu::always_inline]] inline void Machine::Store(RunState& run, const Op& op, std::uint8_t address,
+                                                  std::uint8_t value, bool setsFlags) {
     if (op.toFile)
-        WriteFile(op.file, value, setsFlags);
+        WriteAt(run, address, value, setsFlags);
     else
         w_ = value;
 }
 
-[[gnu::always_inline]] inline void Machine::StoreWithZ(const Op& op, unsigned value) {
+[[gnu::always_inline]] inline void Machine::StoreWithZ(RunState& run, const Op& op,
+                                                       std::uint8_t address, unsigned value) {
     const std::uint8_t result = Mask8(value);
-    Store(op, result);
+    Store(run, op, address, result);
     SetFlags(Z, result == 0 ? Z : 0);
 }
 
@@ -536,7 +554,7 @@ void Machine::Sleep() {
     lookAt_ = 0;
     // With an interrupt already flagged and enabled, SLEEP does nothing.
     if (WakeRequested()) return;
-    ClearWatchdog();
+    ClearWatchdog(cycles_);
     file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~PD) | TO);
     sleeping_ = true;
     // A conversion on the oscillator's clock stops with it.
@@ -559,8 +577,8 @@ std::uint16_t Machine::Pop() {
     return stack_[stackPointer_];
 }
 
-[[gnu::always_inline]] inline void Machine::Jump(std::uint16_t target) {
-    pc_ = static_cast<std::uint16_t>((target | (file_[PCLATH] & 0x18) << 8) & PcMask);
+[[gnu::always_inline]] inline std::uint16_t Machine::JumpTarget(std::uint16_t target) const {
+    return static_cast<std::uint16_t>((target | (file_[PCLATH] & 0x18) << 8) & PcMask);
 }
 
 std::vector<std::uint16_t> Machine::Stack() const {
@@ -576,24 +594,53 @@ void Machine::SetPC(std::uint16_t address) {
 
 // ---- data memory ----
 
-[[gnu::always_inline]] inline std::uint8_t Machine::Address(std::uint8_t file) const {
-    return Alias[file ? file | (file_[STATUS] & RP0) << 2 : file_[FSR]];
+// The run loop keeps PC and the counts in a RunState; the slow paths see them in the
+// members, spilled before and filled after.
+[[gnu::always_inline]] inline void Machine::Spill(const RunState& run) {
+    pc_ = run.pc;
+    cycles_ = run.cycles;
+    instructions_ = run.instructions;
 }
 
-[[gnu::always_inline]] inline std::uint8_t Machine::ReadFile(std::uint8_t file) {
-    const std::uint8_t address = Address(file);
+[[gnu::always_inline]] inline void Machine::Fill(RunState& run) const {
+    run = {pc_, cycles_, instructions_};
+}
+
+// Registers with side effects and INDF take the slow paths.
+[[gnu::always_inline]] inline std::uint8_t Machine::ReadAt(std::uint8_t address, RunState& run) {
     if (PlainRead[address]) return file_[address];
+    Spill(run);
+    return ReadSlow(address);
+}
+
+[[gnu::always_inline]] inline void Machine::WriteAt(RunState& run, std::uint8_t address,
+                                                    std::uint8_t value, bool setsFlags) {
+    if (PlainWrite[address]) {
+        file_[address] = value;
+        return;
+    }
+    Spill(run);
+    WriteSlow(address, value, setsFlags);
+    Fill(run);
+}
+
+std::uint8_t Machine::ReadSlow(std::uint8_t address) {
+    if (address == INDF) {
+        address = Alias[file_[FSR]];
+        if (PlainRead[address]) return file_[address];
+    }
     const std::uint8_t value = ReadRegister(address);
     if (address == PORTB) portBOnRead_ = pinsB_ & 0xF0;
     return value;
 }
 
-[[gnu::always_inline]] inline void Machine::WriteFile(std::uint8_t file, std::uint8_t value,
-                                                      bool setsFlags) {
-    const std::uint8_t address = Address(file);
-    if (PlainWrite[address]) {
-        file_[address] = value;
-        return;
+void Machine::WriteSlow(std::uint8_t address, std::uint8_t value, bool setsFlags) {
+    if (address == INDF) {
+        address = Alias[file_[FSR]];
+        if (PlainWrite[address]) {
+            file_[address] = value;
+            return;
+        }
     }
     // With flags of its own, the instruction's result does not reach Z, DC and C.
     if (address == STATUS && setsFlags)
@@ -627,14 +674,16 @@ void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
         if (!(file_[OPTION_REG] & PSA)) prescaler_ = 0;
         // Held in the write cycle and the one after it.
         tmr0Inhibit_ = 2;
+        timerActive_ = true;
         break;
     case PCL:
         pc_ = static_cast<std::uint16_t>(((file_[PCLATH] & 0x1F) << 8 | value) & PcMask);
-        pcWritten_ = 1;
+        Tick(1); // the jump takes a second cycle
         break;
     case STATUS:
         file_[STATUS] =
             static_cast<std::uint8_t>((value & ~(TO | PD)) | (file_[STATUS] & (TO | PD)));
+        bank_ = static_cast<std::uint8_t>((value & RP0) << 2);
         break;
     case ADCON0: {
         const std::uint8_t old = file_[ADCON0];
@@ -671,6 +720,7 @@ void Machine::StoreRegister(std::uint8_t address, std::uint8_t value) {
     case OPTION_REG:
         file_[OPTION_REG] = value;
         internalClock_ = !(value & T0CS);
+        timerActive_ = internalClock_ || tmr0Inhibit_;
         ScheduleWatchdog();
         break;
     default:
@@ -756,8 +806,8 @@ std::uint64_t Machine::WatchdogPeriodCycles() const {
 }
 
 // CLRWDT and SLEEP clear it at the end of their cycle.
-void Machine::ClearWatchdog() {
-    watchdogCleared_ = cycles_ + 1;
+[[gnu::always_inline]] inline void Machine::ClearWatchdog(std::uint64_t cycle) {
+    watchdogCleared_ = cycle + 1;
     if (file_[OPTION_REG] & PSA) prescaler_ = 0;
     if (watchdogDue_ == Never) return;
     watchdogDue_ = watchdogCleared_ + watchdogPeriod_;

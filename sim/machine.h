@@ -174,14 +174,24 @@ private:
 
     template <bool WithBreakpoints>
     StopReason RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints);
-    void Execute(const Op& op);
-    unsigned Skip();
-    void Store(const Op& op, std::uint8_t value, bool setsFlags = true);
-    void StoreWithZ(const Op& op, unsigned value);
+    // PC and the counts as the run loop keeps them, in registers.
+    struct RunState {
+        std::uint16_t pc;
+        std::uint64_t cycles;
+        std::uint64_t instructions;
+    };
+    void Spill(const RunState& run);
+    void Fill(RunState& run) const;
+
+    void Execute(const Op& op, RunState& run);
+    unsigned Skip(std::uint16_t& pc);
+    void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
+               bool setsFlags = true);
+    void StoreWithZ(RunState& run, const Op& op, std::uint8_t address, unsigned value);
     void SetFlags(std::uint8_t flagMask, std::uint8_t flags);
     void Push(std::uint16_t address);
     std::uint16_t Pop();
-    void Jump(std::uint16_t target);
+    std::uint16_t JumpTarget(std::uint16_t target) const;
     void Sleep();
 
     void Tick(unsigned cycles);
@@ -193,16 +203,16 @@ private:
     bool WakeRequested() const;
     bool InterruptPending() const;
     void Interrupt();
-
-    std::uint8_t Address(std::uint8_t file) const;
-    std::uint8_t ReadFile(std::uint8_t file);
-    void WriteFile(std::uint8_t file, std::uint8_t value, bool setsFlags);
+    std::uint8_t ReadAt(std::uint8_t address, RunState& run);
+    void WriteAt(RunState& run, std::uint8_t address, std::uint8_t value, bool setsFlags);
+    std::uint8_t ReadSlow(std::uint8_t address);
+    void WriteSlow(std::uint8_t address, std::uint8_t value, bool setsFlags);
     std::uint8_t ReadRegister(std::uint8_t address) const;
     void WriteRegister(std::uint8_t address, std::uint8_t value);
     void StoreRegister(std::uint8_t address, std::uint8_t value);
 
     void TimerInput(unsigned edges);
-    void ClearWatchdog();
+    void ClearWatchdog(std::uint64_t cycle);
     void ScheduleWatchdog();
     double ConversionSeconds() const;
     void StartConversion();
@@ -233,16 +243,17 @@ private:
     std::uint8_t stackDepth_ = 0;
     bool sleeping_ = false;
     bool holdInterrupt_ = false; // woken: the next instruction runs before the vector
-    unsigned pcWritten_ = 0;     // the instruction wrote PCL: one cycle more
     std::uint8_t lateFlags_ = 0; // INTCON flags the interrupt logic sees one instruction late
 
     // Data memory by canonical address: bank 0 at 00H-7FH, bank 1's own at 80H-FFH.
     std::array<std::uint8_t, 256> file_{};
+    std::uint8_t bank_ = 0; // RP0 as the bank bit of a file address
 
     // TMR0 and the shared prescaler.
     unsigned prescaler_ = 0;
     unsigned tmr0Inhibit_ = 0; // cycles during which a write holds TMR0
     bool internalClock_ = false;
+    bool timerActive_ = false; // internal clock or a write's hold: TMR0 needs each cycle
 
     // Watchdog: the cycle of its time-out (never when off).
     std::uint64_t watchdogDue_ = 0;

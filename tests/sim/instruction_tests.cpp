@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleInstruction, testing::Values(
     InstructionCase{0x0001,              0x00, 0x00, 0,        0x00, 0x00, 0,        1,     1}));
 // clang-format on
 
-// The flag logic owns Z, DC and C; TO and PD are never written.
+// The flag logic owns Z, DC and C when the instruction sets flags of its own; TO and PD
+// are never written. (gpsim writes the flags its instruction does not set, CLRF STATUS
+// included, where the data sheet gives 000u u1uu.)
 TEST(StatusAsDestination, KeepsFlagsToTheLogicAndTimeOutBitsReadOnly) {
     struct Case {
         std::uint16_t word;
