@@ -30,4 +30,8 @@ char FoldCase(char c) {
     return c;
 }
 
+char FoldAsciiCase(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 } // namespace platform

@@ -1,7 +1,8 @@
 #include "platform/dialogs/dialog.h"
 
+#include "platform/core/char_class.h"
 #include "platform/core/commands.h"
-#include "platform/dialogs/hot_key.h"
+#include "platform/dialogs/shortcut_target.h"
 
 #include <cctype>
 
@@ -32,7 +33,7 @@ bool EndsDialog(std::uint16_t command) {
 
 void Dialog::HandleEvent(Event& event) {
     if (event.what == evKeyDown) {
-        char alt = AltKeyChar(event.keyDown.keyCode);
+        char alt = AltChar(event.keyDown.keyCode);
         if (alt != 0 && DispatchShortcut(alt)) {
             ClearEvent(event);
             return;
@@ -50,7 +51,7 @@ void Dialog::HandleEvent(Event& event) {
             Message(this, evBroadcast, cmDefault, nullptr);
             ClearEvent(event);
         } else if (std::isalnum(ch) && ch < 128 &&
-                   DispatchShortcut(static_cast<char>(std::toupper(ch)))) {
+                   DispatchShortcut(FoldCase(static_cast<char>(ch)))) {
             ClearEvent(event);
         }
     } else if (event.what == evCommand && EndsDialog(event.message.command) && GetState(sfModal)) {

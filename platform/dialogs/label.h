@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/view.h"
-#include "platform/dialogs/hot_key.h"
+#include "platform/dialogs/shortcut_target.h"
 
 #include <string>
 

@@ -1,18 +1,15 @@
 #include "platform/filedialogs/name_match.h"
 
+#include "platform/core/char_class.h"
+
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// ASCII letters only: the bytes above 127 are code-page characters of unknown case.
-char FoldCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameLetter(char a, char b) {
-    return FoldCase(a) == FoldCase(b);
+    return FoldAsciiCase(a) == FoldAsciiCase(b);
 }
 
 } // namespace
@@ -54,7 +51,7 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 }
 
 bool LessIgnoringCase(std::string_view left, std::string_view right) {
-    auto folded = [](char a, char b) { return FoldCase(a) < FoldCase(b); };
+    auto folded = [](char a, char b) { return FoldAsciiCase(a) < FoldAsciiCase(b); };
     if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), folded))
         return true;
     if (std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end(), folded))

@@ -4,7 +4,7 @@
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
 #include "platform/core/program.h"
-#include "platform/menus/hot_key.h"
+#include "platform/core/hot_key.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,7 +40,7 @@ int MenuBar::TitleAt(Point where) const {
 int MenuBar::TitleForChar(char typed) const {
     if (typed == 0) return -1;
     for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
-        if (HotChar(menus_[i].title) == typed) return i;
+        if (HotKey(menus_[i].title) == typed) return i;
     return -1;
 }
 
@@ -48,7 +48,7 @@ int MenuBar::TitleForAltKey(KeyCode key) const {
     // Alt-Space opens a title that has no letter or digit, the system menu ("~≡~").
     if (key == kbAltSpace) {
         for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
-            if (!std::isalnum(static_cast<unsigned char>(HotChar(menus_[i].title)))) return i;
+            if (!std::isalnum(static_cast<unsigned char>(HotKey(menus_[i].title)))) return i;
         return -1;
     }
     return TitleForChar(AltChar(key));

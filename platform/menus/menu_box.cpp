@@ -2,7 +2,7 @@
 
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
-#include "platform/menus/hot_key.h"
+#include "platform/core/hot_key.h"
 
 #include <algorithm>
 
@@ -95,7 +95,7 @@ MenuAction MenuBox::TrackKey(const platform::KeyEvent& key) {
     char typed = TypedChar(key);
     if (typed == 0) return MenuAction::None;
     for (int i = 0; i < count; ++i)
-        if (Selectable(i) && HotChar(menu_.items[i].text) == typed) {
+        if (Selectable(i) && HotKey(menu_.items[i].text) == typed) {
             Select(i);
             return MenuAction::Choose;
         }

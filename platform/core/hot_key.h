@@ -1,4 +1,5 @@
-// The highlighted letters of menu texts, and the letters keys carry.
+// Shortcut letters: the ~tilde~ letter of a title, and the letter a key press carries, all
+// case folded so that they compare directly.
 #pragma once
 
 #include "platform/core/event.h"
@@ -7,8 +8,8 @@
 
 namespace platform {
 
-// The character after the first '~' of a text, case folded; 0 when there is none.
-char HotChar(std::string_view text);
+// The character between the first pair of tildes, case folded; 0 when there is none.
+char HotKey(std::string_view title);
 // The character a plain key press types, case folded; 0 for keys that type none.
 char TypedChar(const KeyEvent& key);
 // The letter or digit of an Alt key, case folded; 0 for other keys.

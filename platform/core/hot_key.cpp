@@ -1,13 +1,14 @@
-#include "hot_key.h"
+#include "platform/core/hot_key.h"
 
 #include "platform/core/char_class.h"
 
 namespace platform {
 
-char HotChar(std::string_view text) {
-    auto tilde = text.find('~');
-    if (tilde == std::string_view::npos || tilde + 1 >= text.size()) return 0;
-    return FoldCase(text[tilde + 1]);
+char HotKey(std::string_view title) {
+    std::size_t tilde = title.find('~');
+    if (tilde == std::string_view::npos || tilde + 1 >= title.size()) return 0;
+    char c = title[tilde + 1];
+    return c == '~' ? char{0} : FoldCase(c);
 }
 
 char TypedChar(const KeyEvent& key) {
