@@ -12,7 +12,9 @@ namespace asmcore {
 
 inline constexpr std::size_t MaxLineText = 255;
 inline constexpr std::size_t MaxIdentifier = 32;
-inline constexpr std::uint16_t ManyOperands = 255; // OperandCount for more than three
+// An operand count above three: the scanner's count of a longer list, and in an
+// instruction-table row a line that takes any number.
+inline constexpr std::uint16_t ManyOperands = 255;
 inline constexpr std::size_t MaxLineWords = 128;
 inline constexpr std::uint16_t LastProgramAddress = 0x1FFF; // 8K words of program memory
 

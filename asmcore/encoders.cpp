@@ -47,7 +47,7 @@ void PrepareLine() {
     LineWordCount = entry.wordCount;
     LineWords[1] = entry.baseCode;
     SplitOperands();
-    if (ErrorText.empty() && entry.operandCount != AnyOperandCount &&
+    if (ErrorText.empty() && entry.operandCount != ManyOperands &&
         OperandCount != entry.operandCount)
         SetErrorText(messages::OperandExpected);
 }

@@ -7,15 +7,13 @@
 
 namespace asmcore {
 
-inline constexpr std::uint16_t AnyOperandCount = 255;
-
 struct InstructionEntry {
     std::string_view name;
     void (*pass1Action)();
     void (*pass2Action)();
     std::uint16_t baseCode;
     std::uint16_t wordCount;
-    std::uint16_t operandCount;
+    std::uint16_t operandCount; // ManyOperands: any number
 };
 
 // The machine instructions (their codes from the instruction set), SKIP and the

@@ -219,7 +219,7 @@ KeyEvent CharKeyEvent(char32_t c, bool escPrefixed, bool metaBit) {
     return {byte, state};
 }
 
-KeyMap::KeyMap() {
+KeyTable::KeyTable() {
     struct Fixed {
         int code;
         DecodedKey key;
@@ -263,14 +263,14 @@ KeyMap::KeyMap() {
             codes_[KEY_F(g * 12 + n)] = {FunctionKey(n), groups[g]};
 }
 
-bool KeyMap::BindSequence(int code, std::string_view sequence) {
+bool KeyTable::BindSequence(int code, std::string_view sequence) {
     DecodedKey key = DecodeKeySequence(sequence);
     if (key.key == NamedKey::None) return false;
     codes_[code] = key;
     return true;
 }
 
-KeyEvent KeyMap::Translate(const TerminalKey& key, bool metaBit) const {
+KeyEvent KeyTable::Translate(const TerminalKey& key, bool metaBit) const {
     if (!key.isKeyCode)
         return CharKeyEvent(static_cast<char32_t>(key.code), key.escPrefixed, metaBit);
     auto it = codes_.find(key.code);

@@ -73,9 +73,10 @@ std::vector<std::pair<std::string, DecodedKey>> XtermKeySequences();
 // the character has no code-page-437 form). metaBit: a set bit 7 means Alt.
 KeyEvent CharKeyEvent(char32_t c, bool escPrefixed, bool metaBit);
 
-class KeyMap {
+// The ncurses key codes and what each means, as the terminal sends it.
+class KeyTable {
 public:
-    KeyMap(); // the fixed ncurses key codes
+    KeyTable(); // the fixed ncurses key codes
     // Binds an ncurses key code to the meaning of the sequence the terminal sends for it;
     // false when the sequence means nothing known.
     bool BindSequence(int code, std::string_view sequence);

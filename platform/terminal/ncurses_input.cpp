@@ -34,7 +34,7 @@ struct NcursesInput::Decoder {
     bool CursesMouse(Event& event);
     bool TakeMouseReport(const MouseReport& report, Event& event);
 
-    KeyMap keys_;
+    KeyTable keys_;
     bool metaBit_ = false;
     int sgrMouseCode_ = 0;
     std::uint8_t buttonsHeld_ = 0;

@@ -145,8 +145,8 @@ TEST(CharKeyEvent, ControlsPrintablesAndAlt) {
             << std::hex << static_cast<unsigned>(c.c) << " esc " << c.esc;
 }
 
-TEST(KeyMap, NcursesCodesAndTerminalSequences) {
-    KeyMap map;
+TEST(KeyTable, NcursesCodesAndTerminalSequences) {
+    KeyTable map;
     auto code = [&](int keyCode, bool esc = false) {
         return Hex(map.Translate({true, keyCode, esc}));
     };
