@@ -9,6 +9,11 @@
 
 namespace asmhost {
 
+// The assembler's name, which heads the IDE's listing, and its report of a clean run, on
+// the console and in the listing.
+inline constexpr std::string_view AssemblerName = "PIC-16C71 Assembler";
+inline constexpr std::string_view NoErrorsFound = "PIC-16C71 Assembler:  keine Fehler gefunden.";
+
 enum class FailurePolicy {
     Throw, // the failure leaves the run at once as common::IoFailure, for main to report
     Note,  // the first failure is kept for Failure(); after it every source reads as ended

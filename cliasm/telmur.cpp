@@ -19,7 +19,6 @@ using common::operator""_cp437;
 namespace {
 
 constexpr std::string_view Title = "PIC-16C71 Assembler V1.02";
-constexpr std::string_view NoErrors = "PIC-16C71 Assembler:  keine Fehler gefunden.";
 
 constexpr int ExitSuccess = 0;
 constexpr int ExitFailed = 1;
@@ -75,7 +74,7 @@ std::string MarkErrorPosition() {
 void ReportOutcome(bool success) {
     if (success) {
         common::ConsoleWriteLine();
-        common::ConsoleWriteLine(NoErrors);
+        common::ConsoleWriteLine(asmhost::NoErrorsFound);
         common::ConsoleWriteLine();
         return;
     }
@@ -93,10 +92,7 @@ bool RunPass2(const asmhost::AssemblyNames& names) {
     asmhost::WriteListing(std::string(Title));
     asmhost::WriteListing("\r\n");
     bool success = asmcore::AssemblePass2(true, true);
-    if (success) {
-        asmhost::WriteListing("PIC-16C71 Assembler");
-        asmhost::WriteListing(":  keine Fehler gefunden.");
-    }
+    if (success) asmhost::WriteListing(std::string(asmhost::NoErrorsFound));
     asmhost::WriteListing("\r\n");
     asmcore::WriteSymbolList();
     asmhost::CloseOutputFiles();

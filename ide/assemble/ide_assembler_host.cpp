@@ -10,9 +10,6 @@ namespace ide {
 
 namespace {
 
-constexpr std::string_view Heading = "PIC-16C71 Assembler";
-constexpr std::string_view NoErrors = "PIC-16C71 Assembler:  keine Fehler gefunden.";
-
 // Where the words of pass 2 went, line by line.
 std::vector<LineMapping> Lines;
 
@@ -27,14 +24,14 @@ void InstallHooks() {
 
 void WriteListingTrailer() {
     asmhost::WriteListing("\r\n");
-    asmhost::WriteListing(std::string(NoErrors) + "\r\n");
+    asmhost::WriteListing(std::string(asmhost::NoErrorsFound) + "\r\n");
     asmhost::WriteListing("\r\n");
     asmcore::WriteSymbolList();
 }
 
 // Both passes; the output file, when there is one, is open for pass 2.
 bool RunPasses(bool listing, const std::string& objectName) {
-    if (listing) asmhost::WriteListing("\r\n" + std::string(Heading) + "\r\n");
+    if (listing) asmhost::WriteListing("\r\n" + std::string(asmhost::AssemblerName) + "\r\n");
     if (!asmcore::AssemblePass1() || asmhost::Failure()) return false;
     if (!listing && !asmhost::CreateObjectFile(objectName)) return false;
     bool ok = asmcore::AssemblePass2(listing, !listing);

@@ -49,11 +49,16 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog() {
     auto dialog = std::make_unique<platform::Dialog>(Rect{0, 0, 70, 16},
                                                      "Assembler & Programmer - Parameter");
     dialog->options |= platform::ofCentered;
-    AddField(*dialog, {33, 2, 67, 3}, 48, {2, 2, 32, 3}, "Haupt-~Q~uelle: Pfad & Name");
-    AddField(*dialog, {33, 4, 67, 5}, 48, {2, 4, 32, 5}, "~P~rogrammer: Pfad und Name");
-    AddField(*dialog, {33, 5, 67, 6}, 128, {2, 5, 32, 6}, "Prommer: Parame~t~er");
-    AddField(*dialog, {33, 7, 39, 8}, 4, {2, 7, 32, 8}, "Source: Standard-E~x~tension");
-    AddField(*dialog, {43, 9, 67, 10}, 24, {2, 9, 42, 10},
+    using Texts = IdeSettingsTexts; // each input line takes as much as its setting holds
+    AddField(*dialog, {33, 2, 67, 3}, decltype(Texts::MainSource)::MaxLength, {2, 2, 32, 3},
+             "Haupt-~Q~uelle: Pfad & Name");
+    AddField(*dialog, {33, 4, 67, 5}, decltype(Texts::ProgrammerPath)::MaxLength, {2, 4, 32, 5},
+             "~P~rogrammer: Pfad und Name");
+    AddField(*dialog, {33, 5, 67, 6}, decltype(Texts::ProgrammerParams)::MaxLength, {2, 5, 32, 6},
+             "Prommer: Parame~t~er");
+    AddField(*dialog, {33, 7, 39, 8}, decltype(Texts::SourceExtension)::MaxLength, {2, 7, 32, 8},
+             "Source: Standard-E~x~tension");
+    AddField(*dialog, {43, 9, 67, 10}, decltype(Texts::SpecialVideo)::MaxLength, {2, 9, 42, 10},
              "~V~ideomode(dez)  Maus-Delta: (X und Y)");
     dialog->Insert(std::make_unique<platform::StaticText>(
         Rect{5, 11, 69, 12}, "Spezialzeichen: %p = Pfad, %f = FileName, %e = Extension"));
