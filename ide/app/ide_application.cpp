@@ -61,10 +61,15 @@ void IdeApplication::HandleEvent(Event& event) {
 }
 
 void IdeApplication::Idle() {
-    if (ResultState != ResultState::None)
+    if (ResultState != ResultState::None) {
         ResultDisplayStep(*this);
-    else if (!debugger_->Idle())
+        RequestIdle(); // the display's next step follows at once
+    } else if (debugger_->Idle()) {
+        // A run goes on: its next slice after the delay it asks for, or after a key.
+        RequestIdle(debugger_->NextSliceDelay());
+    } else {
         Application::Idle();
+    }
 }
 
 void IdeApplication::OutOfMemory() {

@@ -10,9 +10,6 @@ namespace {
 
 Program* instance = nullptr;
 
-// How long GetEvent waits for input before the idle operation runs.
-constexpr int InputWaitMs = 50;
-
 // Whether a screen point of a view is covered by a visible view in front of it or of one
 // of its owners.
 bool Covered(const View& view, Point global) {
@@ -100,16 +97,44 @@ void Program::GetEvent(Event& event) {
         pending_.pop_front();
         return;
     }
-    if (redrawPending_) Redraw();
-    if (input_.Poll(event, InputWaitMs)) {
-        if (event.what == evResize) {
-            ScreenResized();
-            event.what = evNothing;
-        }
+    // Input that waits is taken before anything is drawn: type-ahead draws once.
+    if (input_.Poll(event, 0)) {
+        TakeInput(event);
         return;
     }
     event = Event{};
-    Idle();
+    if (redrawPending_) Redraw();
+    if (idleDue_) {
+        idleDue_ = false;
+        Idle();
+        return;
+    }
+    int wait = -1;
+    if (idleTimer_) {
+        wait = static_cast<int>(idleTimer_->count());
+        idleTimer_.reset();
+    }
+    bool got = input_.Poll(event, wait);
+    idleDue_ = true;
+    if (got)
+        TakeInput(event);
+    else
+        event = Event{};
+}
+
+void Program::RequestIdle(std::chrono::milliseconds after) {
+    if (after.count() <= 0)
+        idleDue_ = true;
+    else if (!idleTimer_ || after < *idleTimer_)
+        idleTimer_ = after;
+}
+
+void Program::TakeInput(Event& event) {
+    idleDue_ = true;
+    if (event.what == evResize) {
+        ScreenResized();
+        event.what = evNothing;
+    }
 }
 
 void Program::HandleEvent(Event& event) {

@@ -4,9 +4,11 @@
 #include "platform/core/group.h"
 #include "platform/core/backend.h"
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -28,13 +30,18 @@ public:
     // --- events ---
     // Puts an event as the next event; several come out in the order they were put.
     void PutEvent(const Event& event);
-    // The next event: the queue first, then input with a short wait; with none waiting the
-    // idle operation runs and event.what is evNothing. Repaints before it waits.
+    // The next event: the queue first, then input that waits. When none waits, the screen is
+    // repainted and the idle operation runs once (event.what is evNothing); the next call
+    // sleeps until input comes or the idle operation's timer ends.
     virtual void GetEvent(Event& event);
     // Quit asks Valid(cmQuit) of the views through the end of the modal run.
     void HandleEvent(Event& event) override;
-    // Runs whenever no event waits: announces a changed command set (cmCommandSetChanged).
+    // Runs when no event waits, once after each input: announces a changed command set
+    // (cmCommandSetChanged).
     virtual void Idle();
+    // The idle operation has more to do: it runs again at once, or after the delay unless
+    // input comes first (it runs after every input anyway).
+    void RequestIdle(std::chrono::milliseconds after = std::chrono::milliseconds(0));
     // An event no view handled in a modal run.
     virtual void EventError(Event& event);
     // Called when a view could not be built for lack of memory.
@@ -66,6 +73,7 @@ public:
 
 private:
     void DestroyDeferred();
+    void TakeInput(Event& event);
     friend class Group;
 
     ScreenBackend& screen_;
@@ -75,6 +83,8 @@ private:
     std::vector<std::unique_ptr<View>> doomed_; // destroyed after the current event
     std::vector<View*> modalStack_;
     bool redrawPending_ = true;
+    bool idleDue_ = true;
+    std::optional<std::chrono::milliseconds> idleTimer_;
     Program* previous_ = nullptr;
 };
 

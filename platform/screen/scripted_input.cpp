@@ -46,8 +46,10 @@ void ScriptedInput::AddProbe(std::function<void()> probe) {
     script_.push_back({Event{}, std::move(probe)});
 }
 
-bool ScriptedInput::Poll(Event& event, int) {
+bool ScriptedInput::Poll(Event& event, int timeoutMs) {
     while (!script_.empty()) {
+        // A probe waits for the loop to wait: a look that finds nothing waiting leaves it.
+        if (script_.front().probe && timeoutMs == 0) return false;
         // Taken off first: the probe may append to the script.
         Step step = std::move(script_.front());
         script_.pop_front();
@@ -59,6 +61,8 @@ bool ScriptedInput::Poll(Event& event, int) {
         fallbacksGiven_ = 0;
         return event.what != evNothing;
     }
+    // At the end of the script the user waits: the loop draws, then takes the fallback.
+    if (timeoutMs == 0) return false;
     if (++fallbacksGiven_ > fallbackLimit_)
         throw std::runtime_error("scripted input: the fallback event is not taken");
     event = fallback_;

@@ -25,16 +25,18 @@ public:
     // A left click: the button goes down and up at the same place.
     void AddClick(Point where, bool doubleClick = false);
     void AddIdle() { Add(Event{}); }
-    // Appends a probe: it runs when the script reaches it, while the loop waits for its next
-    // event, and takes no poll of its own. It may append further steps.
+    // Appends a probe: it runs when the script reaches it and the loop waits for its next
+    // event (a poll with a timeout; a look without one finds nothing waiting), and takes no
+    // poll of its own. It may append further steps.
     void AddProbe(std::function<void()> probe);
     void SetFallback(const Event& event) { fallback_ = event; }
     // How many fallbacks in a row a loop may ignore before Poll throws.
     void SetFallbackLimit(std::size_t limit) { fallbackLimit_ = limit; }
     bool Exhausted() const { return script_.empty(); }
 
-    // The next scripted event, else the fallback; after many fallbacks in a row it throws,
-    // so a loop that ignores the fallback fails instead of hanging.
+    // The next scripted event, else the fallback (a look without a wait finds nothing then);
+    // after many fallbacks in a row it throws, so a loop that ignores the fallback fails
+    // instead of hanging.
     bool Poll(Event& event, int timeoutMs) override;
 
 private:

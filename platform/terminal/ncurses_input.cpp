@@ -2,13 +2,17 @@
 
 #include "key_table.h"
 #include "mouse_report.h"
+#include "terminal_signals.h"
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <curses.h>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 namespace platform {
 
@@ -69,10 +73,29 @@ NcursesInput::Decoder::Decoder(const NcursesScreen& screen) {
     }
 }
 
+void NcursesInput::OnEndingSignal(std::function<void(int signal)> handler) {
+    endingHandler_ = std::move(handler);
+    CatchTerminalSignals();
+}
+
+void NcursesInput::TakeEndingSignal() {
+    if (!endingHandler_) return;
+    if (int signal = CaughtEndingSignal()) endingHandler_(signal);
+}
+
 bool NcursesInput::Poll(Event& event, int timeoutMs) {
     Decoder& d = *decoder_;
     auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
+        TakeEndingSignal();
+        // What ncurses holds already, or what the terminal sent.
+        wtimeout(stdscr, 0);
+        wint_t ch = 0;
+        int result = wget_wch(stdscr, &ch);
+        if (result != ERR) {
+            if (d.Translate(result, ch, event)) return true;
+            continue;
+        }
         int wait = timeoutMs < 0 ? -1
                                  : static_cast<int>(std::max<long long>(
                                        0, std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -80,16 +103,21 @@ bool NcursesInput::Poll(Event& event, int timeoutMs) {
                                               .count()));
         bool autoRepeat = d.buttonsHeld_ != 0 && (wait < 0 || wait > AutoRepeatMs);
         if (autoRepeat) wait = AutoRepeatMs;
-        wtimeout(stdscr, wait);
-        wint_t ch = 0;
-        int result = wget_wch(stdscr, &ch);
-        if (result == ERR) {
+        if (wait == 0) return false;
+        // Nothing waits: sleep until input, a signal, or the end of the wait.
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeDescriptor(), POLLIN, 0}};
+        int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
+        if (ready == 0) {
             if (!autoRepeat) return false;
             event = Event::Mouse(evMouseAuto, d.lastMouse_, d.buttonsHeld_);
             return true;
         }
-        if (d.Translate(result, ch, event)) return true;
-        if (timeoutMs >= 0 && Clock::now() >= deadline) return false;
+        if (ready < 0) continue; // a signal: a size change is read as a key next
+        if (fds[1].revents) DrainSignalWakes();
+        // The terminal went away: ended as by SIGHUP.
+        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN) &&
+            endingHandler_)
+            endingHandler_(SIGHUP);
     }
 }
 

@@ -70,8 +70,11 @@ public:
 
     void SetResizes(std::deque<Point> sizes) { sizes_ = std::move(sizes); }
 
-    bool Poll(Event& event, int) override {
+    // An evNothing of the script is a pause: a look finds nothing waiting, and the wait
+    // that follows (after the idle work and a frame) takes it.
+    bool Poll(Event& event, int timeoutMs) override {
         if (!script_.empty()) {
+            if (script_.front().what == evNothing && timeoutMs == 0) return false;
             event = script_.front();
             script_.pop_front();
             if (event.what == evResize) {
@@ -239,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             script.push_back(event);
             break;
         }
-        case 9: // a poll that finds nothing: the idle operation runs
+        case 9: // a pause: the idle operation runs and a frame is drawn
             script.push_back(Event{});
             break;
         }

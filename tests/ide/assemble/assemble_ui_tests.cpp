@@ -26,10 +26,16 @@ constexpr int BoxTop = 12, BoxBottom = 18, BoxLeft = 40, BoxRight = 78;
 
 class ResultDisplayTest : public IdeFixture {
 protected:
-    // Whether the next event is the broadcast of an error position.
+    // Whether the next event is the broadcast of an error position. A marker put behind it
+    // keeps the look at the queue from running the idle operation.
     bool GotoErrorPending(platform::Point& where) {
+        constexpr std::uint16_t Marker = 0xFFFF;
+        app_->PutEvent(platform::Event::Command(Marker));
         platform::Event event;
         app_->GetEvent(event);
+        if (event.what == platform::evCommand && event.message.command == Marker) return false;
+        platform::Event marker;
+        app_->GetEvent(marker);
         if (event.what != platform::evBroadcast || event.message.command != ide::cmIdeGotoError)
             return false;
         where = event.message.infoPoint;

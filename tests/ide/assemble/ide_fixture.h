@@ -1,5 +1,6 @@
 // An IdeApplication on a memory screen, in a fresh current directory, with the screen
 // recorded whenever the program waits for input (so modal boxes can be read afterwards).
+// Its user reads before each key: no key waits unseen, so every box is drawn.
 #pragma once
 
 #include "asmcore/assembler.h"
@@ -23,6 +24,7 @@ public:
     explicit RecordingInput(const platform::MemoryScreen& screen) : screen_(screen) {}
 
     bool Poll(platform::Event& event, int timeoutMs) override {
+        if (timeoutMs == 0) return false;
         std::vector<std::string> rows;
         for (int y = 0; y < screen_.Size().y; ++y)
             rows.push_back(screen_.RowText(y));

@@ -159,18 +159,76 @@ TEST_F(ProgramFixture, EndModalEndsTheNearestModalView) {
     EXPECT_EQ(group->EndState(), cmOK);
 }
 
-TEST_F(ProgramFixture, IdleRunsWhenNoEventWaits) {
-    input = ScriptedInput{Event{}, Event{}};
-    struct Counting : Program {
-        using Program::Program;
-        int idles = 0;
-        void Idle() override {
-            ++idles;
-            Program::Idle();
+// Counts its idle calls; the first ones may ask for more idle work.
+struct IdleCounting : Program {
+    using Program::Program;
+    int idles = 0;
+    int moreIdleWanted = 0;
+    void Idle() override {
+        ++idles;
+        Program::Idle();
+        if (moreIdleWanted > 0) {
+            --moreIdleWanted;
+            RequestIdle();
         }
-    } program(screen, input);
+    }
+};
+
+TEST_F(ProgramFixture, TypeAheadIsTakenFirstThenIdleRunsOnceAndOneFrameIsDrawnBeforeTheWait) {
+    input.AddKeys({kbDown, kbDown, kbDown});
+    IdleCounting program(screen, input);
+    input.AddProbe([&] {
+        EXPECT_EQ(program.idles, 1);
+        EXPECT_EQ(screen.Flushes(), 1);
+    });
+    input.AddKeys({kbDown});
+    input.AddProbe([&] {
+        EXPECT_EQ(program.idles, 2);
+        EXPECT_EQ(screen.Flushes(), 2);
+    });
     program.Run();
-    EXPECT_EQ(program.idles, 2);
+    EXPECT_EQ(program.idles, 2); // the quit waited: no idle turn after it
+}
+
+TEST_F(ProgramFixture, IdleWorkThatAsksForMoreRunsAgainBeforeTheLoopWaits) {
+    IdleCounting program(screen, input);
+    program.moreIdleWanted = 2;
+    input.AddProbe([&] { EXPECT_EQ(program.idles, 3); });
+    input.AddKeys({kbDown});
+    input.AddProbe([&] { EXPECT_EQ(program.idles, 4); });
+    program.Run();
+}
+
+TEST_F(ProgramFixture, ADelayedIdleRequestBoundsTheNextWaitOnly) {
+    // Logs the waits; the third wait ends the program.
+    struct WaitLog : InputSource {
+        std::vector<int> waits;
+        bool Poll(Event& event, int timeoutMs) override {
+            if (timeoutMs == 0) return false;
+            waits.push_back(timeoutMs);
+            if (waits.size() < 3) return false;
+            event = Event::Command(cmQuit);
+            return true;
+        }
+    } waits;
+    struct Timed : IdleCounting {
+        using IdleCounting::IdleCounting;
+        void Idle() override {
+            IdleCounting::Idle();
+            if (idles == 1) RequestIdle(std::chrono::milliseconds(30));
+            if (idles == 1) RequestIdle(std::chrono::milliseconds(5)); // the earlier one wins
+        }
+    } program(screen, waits);
+    program.Run();
+    EXPECT_EQ(waits.waits, (std::vector<int>{5, -1, -1}));
+    EXPECT_EQ(program.idles, 3); // after each ended wait
+}
+
+TEST_F(ProgramFixture, APollThatFindsNothingIsOneIdleTurn) {
+    input = ScriptedInput{Event{}, Event{}};
+    IdleCounting program(screen, input);
+    program.Run();
+    EXPECT_EQ(program.idles, 1); // the second empty poll was the wait
 }
 
 TEST_F(ProgramFixture, ValidViewDiscardsInvalidViewsAndReportsMissingOnes) {

@@ -36,7 +36,8 @@ TEST(ScriptedInput, PlaysTheScriptWithIdleTurnsThenTheFallback) {
     ASSERT_TRUE(input.Poll(e, 0));
     EXPECT_EQ(e.keyDown.keyCode, kbEnter);
     EXPECT_TRUE(input.Exhausted());
-    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_FALSE(input.Poll(e, 0)); // at the end nothing waits; a wait gets the fallback
+    ASSERT_TRUE(input.Poll(e, -1));
     EXPECT_EQ(e.what, evCommand);
     EXPECT_EQ(e.message.command, cmQuit);
 }
@@ -48,7 +49,7 @@ TEST(ScriptedInput, ALoopThatIgnoresTheFallbackFailsInsteadOfHanging) {
     EXPECT_THROW(
         {
             for (;;)
-                input.Poll(e, 0);
+                input.Poll(e, -1);
         },
         std::runtime_error);
     EXPECT_EQ(e.message.command, cmCancel);
@@ -66,12 +67,14 @@ TEST(ScriptedInput, RunsProbesWhereTheScriptReachesThemWithoutAPollOfTheirOwn) {
     input.AddIdle();
     input.AddProbe([&] { seen.push_back("last"); });
     Event e;
-    ASSERT_TRUE(input.Poll(e, 0));
+    EXPECT_FALSE(input.Poll(e, 0)); // a look finds the probe: nothing waits
+    EXPECT_TRUE(seen.empty());
+    ASSERT_TRUE(input.Poll(e, -1));
     EXPECT_EQ(e.keyDown.keyCode, CharKey('a'));
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
-    EXPECT_FALSE(input.Poll(e, 0)); // the probe, then the idle turn behind it
+    EXPECT_FALSE(input.Poll(e, -1)); // the probe, then the idle turn behind it
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
-    ASSERT_TRUE(input.Poll(e, 0));
+    ASSERT_TRUE(input.Poll(e, -1));
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "second", "last"}));
     EXPECT_EQ(e.keyDown.keyCode, kbEsc);
     EXPECT_TRUE(input.Exhausted());
@@ -89,7 +92,7 @@ TEST(ScriptedInput, ClicksAndTheFallbackLimit) {
     EXPECT_EQ(e.what, evMouseUp);
     EXPECT_EQ(e.mouse.where, (Point{3, 4}));
     EXPECT_EQ(e.mouse.buttons, 0);
-    EXPECT_TRUE(input.Poll(e, 0));
-    EXPECT_TRUE(input.Poll(e, 0));
-    EXPECT_THROW(input.Poll(e, 0), std::runtime_error);
+    EXPECT_TRUE(input.Poll(e, -1));
+    EXPECT_TRUE(input.Poll(e, -1));
+    EXPECT_THROW(input.Poll(e, -1), std::runtime_error);
 }

@@ -38,13 +38,13 @@ TEST(Application, ATerminalResizeRelaysTheViewsAndWindowsFollow) {
     Event resize;
     resize.what = evResize;
     input.Add(resize);
+    input.AddProbe([&] { EXPECT_EQ(screen.RowText(39), std::string(120, 'S')); });
     app.Run();
     EXPECT_EQ(app.Size(), (Point{120, 40}));
     EXPECT_EQ(app.StatusLine()->Bounds(), Rect(0, 39, 120, 40));
     EXPECT_EQ(app.GetDesktop()->Bounds(), Rect(0, 1, 120, 39));
     EXPECT_EQ(full->Bounds(), Rect(0, 0, 120, 38));
     EXPECT_EQ(left->Bounds(), Rect(0, 0, 60, 38));
-    EXPECT_EQ(screen.RowText(39), std::string(120, 'S'));
     EXPECT_EQ(app.ScreenMode(), 0x103);
 }
 
