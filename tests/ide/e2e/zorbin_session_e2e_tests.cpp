@@ -1,0 +1,83 @@
+// zorbin in tmux as a terminal session: ended by a signal, with its texts kept and the
+// terminal given back.
+#include "tests/ide/e2e/zorbin_tmux_fixture.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/types.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Eventually;
+using test_support::ReadFileBytes;
+using test_support::WriteFileBytes;
+
+class ZorbinSession : public zorbin_e2e::ZorbinTmuxTest {
+protected:
+    ZorbinSession() : ZorbinTmuxTest("zorbin_session") {}
+
+    // zorbin run by a shell in the pane, which notes the terminal's modes before and after
+    // it, its standard error and its exit status.
+    void StartInShell(const std::string& arguments = "") {
+        std::string zorbin = std::string("TERM=xterm-256color LC_ALL=C.UTF-8 ") + ZORBIN_PATH;
+        if (!arguments.empty()) zorbin += " " + arguments;
+        ASSERT_TRUE(
+            tmux_->Start({"stty -g > before.txt; " + zorbin +
+                          " 2> stderr.txt; echo $? > status.txt; stty -g > after.txt; sleep 600"}));
+        ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen();
+    }
+
+    // zorbin's process: the child of the pane's shell.
+    pid_t ZorbinPid() {
+        std::string panePid;
+        if (!tmux_->Run({"list-panes", "-F", "#{pane_pid}"}, &panePid)) return 0;
+        std::string shell = std::to_string(std::stol(panePid));
+        std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+        pid_t pid = 0;
+        children >> pid;
+        return pid;
+    }
+
+    void Open(const std::string& name) {
+        Keys({"F3"});
+        ASSERT_TRUE(WaitFor("Open file")) << Screen();
+        Type(name);
+        Keys({"Enter"});
+        ASSERT_TRUE(WaitForGone("Open file")) << Screen();
+    }
+
+    std::string Status() { return ReadFileBytes(dir_ / "status.txt"); }
+};
+
+TEST_F(ZorbinSession, HangupKeepsEveryModifiedTextAndGivesTheTerminalBack) {
+    WriteFileBytes(dir_ / "a.pic", "        NOP\r\n");
+    WriteFileBytes(dir_ / "b.pic", "        END\r\n");
+    WriteFileBytes(dir_ / "b.pic.save", "an older rescue\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartInShell());
+    ASSERT_NO_FATAL_FAILURE(Open("a.pic"));
+    Type("A");
+    ASSERT_NO_FATAL_FAILURE(Open("b.pic"));
+    Type("B");
+    ASSERT_TRUE(WaitFor("B  "));
+    pid_t zorbin = ZorbinPid();
+    ASSERT_GT(zorbin, 0);
+    ASSERT_EQ(kill(zorbin, SIGHUP), 0);
+    ASSERT_TRUE(Eventually([&] { return fs::exists(dir_ / "after.txt"); })) << Screen();
+
+    EXPECT_EQ(Status(), "129\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "a.pic.save"), "A        NOP\r\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "b.pic.save.1"), "B        END\r\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "b.pic.save"), "an older rescue\r\n");
+    EXPECT_EQ(ReadFileBytes(dir_ / "a.pic"), "        NOP\r\n"); // the files stay as they were
+    EXPECT_EQ(ReadFileBytes(dir_ / "after.txt"), ReadFileBytes(dir_ / "before.txt"));
+    std::string a = (dir_ / "a.pic").string(), b = (dir_ / "b.pic").string();
+    EXPECT_EQ(ReadFileBytes(dir_ / "stderr.txt"), "zorbin: " + a + " gesichert als " + a +
+                                                      ".save\r\n" + "zorbin: " + b +
+                                                      " gesichert als " + b + ".save.1\r\n");
+}
+
+} // namespace
