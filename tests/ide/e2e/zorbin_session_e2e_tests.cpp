@@ -66,7 +66,9 @@ TEST_F(ZorbinSession, HangupKeepsEveryModifiedTextAndGivesTheTerminalBack) {
     pid_t zorbin = ZorbinPid();
     ASSERT_GT(zorbin, 0);
     ASSERT_EQ(kill(zorbin, SIGHUP), 0);
-    ASSERT_TRUE(Eventually([&] { return fs::exists(dir_ / "after.txt"); })) << Screen();
+    ASSERT_TRUE(Eventually([&] {
+        return fs::exists(dir_ / "after.txt") && fs::file_size(dir_ / "after.txt") > 0;
+    })) << Screen();
 
     EXPECT_EQ(Status(), "129\n");
     EXPECT_EQ(ReadFileBytes(dir_ / "a.pic.save"), "A        NOP\r\n");
