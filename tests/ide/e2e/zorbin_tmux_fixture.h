@@ -26,9 +26,16 @@ protected:
             prefix_ + "_" + std::to_string(getpid()) + "_" + name, dir_);
         if (!tmux_->Installed()) GTEST_SKIP() << "tmux is not installed";
     }
+    // Ending the session hangs zorbin up, which may still write its .save files: the
+    // directory goes once they are written.
     void TearDown() override {
         tmux_.reset();
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        if (dir_.empty()) return;
+        test_support::Eventually([&] {
+            std::error_code error;
+            std::filesystem::remove_all(dir_, error);
+            return !error;
+        });
     }
 
     std::string Screen() { return tmux_->Screen(); }
