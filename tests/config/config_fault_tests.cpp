@@ -20,19 +20,29 @@ constexpr int ChildCannotDropRoot = 77;
 constexpr uid_t Nobody = 65534;
 const std::string OldContent = "; settings\r\n[main]OLD.PIC\r\n[prommer]BRENZO.EXE\r\n";
 
-// The two operations that change the file: replacing a key and adding a missing one.
+constexpr int NotStored = 4;
+
+// The two operations that change the file: replacing a key and adding a missing one. Each
+// returns whether it stored the value; only the write tells a failure to its caller.
 struct Change {
     const char* name;
-    std::function<void()> run;
+    std::function<bool()> run;
+    bool reportsFailure;
 };
 const Change Changes[] = {
-    {"write", [] { WriteConfigKey("main", std::string(200, 'N')); }},
+    {"write", [] { return WriteConfigKey("main", std::string(200, 'N')); }, true},
     {"define",
      [] {
          std::string value(200, 'D');
          DefineConfigKey("videospezimod", value, 24);
-     }},
+         return true;
+     },
+     false},
 };
+
+int FailedStatus(const Change& change) {
+    return change.reportsFailure ? NotStored : 0;
+}
 
 enum class Privileges { Keep, DropRoot };
 
@@ -50,8 +60,7 @@ int RunInChild(const Change& change, Privileges privileges, rlim_t fileSizeLimit
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
         }
         if (!OpenConfig("ZORBIN")) _exit(3);
-        change.run();
-        _exit(0);
+        _exit(change.run() ? 0 : NotStored);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -87,7 +96,7 @@ TEST_F(ConfigFault, ReadOnlyConfigFileIsNotReplaced) {
         FreshFile(0444);
         int status = RunInChild(change, Privileges::DropRoot, RLIM_INFINITY);
         if (status == ChildCannotDropRoot) GTEST_SKIP() << "running as root without setuid";
-        EXPECT_EQ(status, 0) << change.name;
+        EXPECT_EQ(status, FailedStatus(change)) << change.name;
         ExpectOldFileAlone(change);
         EXPECT_FALSE(Exists("ZORBIN.$$$")) << change.name;
     }
@@ -100,7 +109,7 @@ TEST_F(ConfigFault, DirectoryNotWritable) {
         ASSERT_EQ(chmod(Directory().c_str(), 0555), 0);
         int status = RunInChild(change, Privileges::DropRoot, RLIM_INFINITY);
         if (status == ChildCannotDropRoot) GTEST_SKIP() << "running as root without setuid";
-        EXPECT_EQ(status, 0) << change.name;
+        EXPECT_EQ(status, FailedStatus(change)) << change.name;
         ExpectOldFileAlone(change);
         EXPECT_FALSE(Exists("ZORBIN.$$$")) << change.name;
     }
@@ -111,7 +120,8 @@ TEST_F(ConfigFault, TempFileCannotBeCreated) {
     std::filesystem::create_directory("ZORBIN.$$$");
     for (const Change& change : Changes) {
         FreshFile(0666);
-        EXPECT_EQ(RunInChild(change, Privileges::Keep, RLIM_INFINITY), 0) << change.name;
+        EXPECT_EQ(RunInChild(change, Privileges::Keep, RLIM_INFINITY), FailedStatus(change))
+            << change.name;
         ExpectOldFileAlone(change);
         EXPECT_TRUE(std::filesystem::is_directory("ZORBIN.$$$")) << change.name;
     }
@@ -121,7 +131,9 @@ TEST_F(ConfigFault, TempFileCannotBeCreated) {
 TEST_F(ConfigFault, DiskFullWhileWritingTheTempFile) {
     for (const Change& change : Changes) {
         FreshFile(0666);
-        EXPECT_EQ(RunInChild(change, Privileges::Keep, OldContent.size() + 10), 0) << change.name;
+        EXPECT_EQ(RunInChild(change, Privileges::Keep, OldContent.size() + 10),
+                  FailedStatus(change))
+            << change.name;
         ExpectOldFileAlone(change);
         EXPECT_FALSE(Exists("ZORBIN.$$$")) << change.name;
     }
@@ -130,7 +142,7 @@ TEST_F(ConfigFault, DiskFullWhileWritingTheTempFile) {
 // The same limit lets a write through that fits, so the faults above are the limit's doing.
 TEST_F(ConfigFault, AWriteWithinTheLimitGoesThrough) {
     FreshFile(0666);
-    Change small{"small write", [] { WriteConfigKey("main", "N"); }};
+    Change small{"small write", [] { return WriteConfigKey("main", "N"); }, true};
     EXPECT_EQ(RunInChild(small, Privileges::Keep, OldContent.size() + 10), 0);
     EXPECT_EQ(ReadFile("ZORBIN.CFG"), "; settings\r\n[main]N\r\n[prommer]BRENZO.EXE\r\n");
     EXPECT_EQ(ReadFile("ZORBIN.BAK"), OldContent);
