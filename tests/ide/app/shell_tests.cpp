@@ -4,6 +4,7 @@
 #include "platform/core/command_set.h"
 #include "platform/editor/editor_shared.h"
 #include "tests/ide/app/shell_fixture.h"
+#include "tests/support/screen_text.h"
 
 #include <sstream>
 
@@ -43,8 +44,9 @@ TEST_F(ShellFixture, StartsWithSettingsLoadedCommandsGreyedAndTheClipboardHidden
     EXPECT_EQ(app_->GetDesktop()->Current(), nullptr);
 
     input_.AddProbe([&] {
-        EXPECT_EQ(Row(0).rfind("  \xF0  File  Edit  Search  Assemble  Debug  Windows", 0), 0u)
-            << Row(0);
+        const std::string menuBar = test_support::ScreenText(screen_, 0, 0, 80);
+        EXPECT_TRUE(menuBar.starts_with("  ≡  File  Edit  Search  Assemble  Debug  Windows"))
+            << menuBar;
         std::string status = Row(24);
         // The items are wider than 80 columns with two blanks between them: the gaps shrink.
         EXPECT_EQ(status, " F2 Save F3 Open AltF3 Close F5 Zoom F6 Next AltF8 Brenzo F9 Assemble  "

@@ -3,6 +3,7 @@
 #include "platform/editor/edit_window.h"
 #include "platform/editor/file_editor.h"
 #include "tests/platform/views/test_app.h"
+#include "tests/support/screen_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,16 +16,12 @@ struct EditWindowTest : platform_test::AppFixture {
     EditWindow* window =
         app.GetDesktop()->Insert(std::make_unique<EditWindow>(app.GetDesktop()->Extent(), ""));
 
-    // The window's own cells of its bottom row, as code-page-437 bytes.
+    // The window's own cells of its bottom row, as the screen shows them.
     std::string BottomRow() {
         app.Redraw();
         Rect r = window->Bounds();
         Point origin = window->MakeGlobal({0, 0});
-        std::string row;
-        for (int x = 0; x < r.Width(); ++x)
-            row.push_back(
-                static_cast<char>(screen.CharAt(origin.x + x, origin.y + r.Height() - 1)));
-        return row;
+        return test_support::ScreenText(screen, origin.x, origin.y + r.Height() - 1, r.Width());
     }
 
     void ExpectInsideTheFrame(const std::string& where) {
@@ -43,7 +40,7 @@ struct EditWindowTest : platform_test::AppFixture {
         }
         std::string row = BottomRow();
         // The resize mark closes the row in the frame's corner.
-        EXPECT_EQ(row.substr(row.size() - 2), "\xCD\xBC") << where;
+        EXPECT_TRUE(row.ends_with("═╝")) << where << ": " << row;
     }
 };
 
@@ -63,10 +60,10 @@ TEST_F(EditWindowTest, TheFrameRowFitsAtEverySizePassedThrough) {
 }
 
 TEST_F(EditWindowTest, WhileDraggedTheIndicatorDrawsSingleLinesAsTheFrame) {
-    EXPECT_EQ(BottomRow().substr(1, 2), "\xCD\xCD");
+    EXPECT_TRUE(BottomRow().starts_with("╚══"));
     window->SetState(sfDragging, true);
     std::string row = BottomRow();
-    EXPECT_EQ(row.find('\xCD'), std::string::npos) << row;
+    EXPECT_EQ(row.find("═"), std::string::npos) << row;
     window->SetState(sfDragging, false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
 #include "platform/views/scroll_bar.h"
+#include "tests/support/screen_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -168,7 +169,7 @@ TEST_F(EditorViewTest, TitleAndIndicator) {
     Type("c");
     app.Redraw();
     // The mark of a modified text, and the colon in a fixed place.
-    EXPECT_EQ(screen.TextAt(2, 11, 14), "\x0F\xCD\xCD\xCD\xCD\xCD 2:2 \xCD\xCD\xCD");
+    EXPECT_EQ(test_support::ScreenText(screen, 2, 11, 14), "☼═════ 2:2 ═══");
     log.saveAsName = (dir / "Other.pic").string();
     Send(Event::Command(cmSaveAs));
     EXPECT_EQ(window->Title(), log.saveAsName);

@@ -1,10 +1,13 @@
 #include "menu_fixture.h"
 #include "platform/views/window.h"
+#include "tests/support/screen_text.h"
 
 #include <gtest/gtest.h>
 
 namespace platform::testing {
 namespace {
+
+using test_support::ScreenText;
 
 // Columns of the titles: " ≡ " from 1, " File " from 4, " Edit " from 10.
 constexpr int FileX = 5, EditX = 11;
@@ -62,10 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-std::string Repeat(char c, int n) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
-
 TEST(MenuBox, DrawsFrameItemsKeyTextsAndSeparators) {
     MenuFixture f;
     f.Keys({kbAltF});
@@ -73,12 +72,12 @@ TEST(MenuBox, DrawsFrameItemsKeyTextsAndSeparators) {
         ASSERT_NE(f.app->Bar()->OpenBox(), nullptr);
         EXPECT_EQ(f.app->Bar()->CurrentTitle(), 1);
         // The box lies under its title, one column to the left of the letter.
-        EXPECT_EQ(f.screen.TextAt(4, 1, 19), "\xDA" + Repeat('\xC4', 17) + "\xBF");
-        EXPECT_EQ(f.screen.TextAt(4, 2, 19), "\xB3 Open...      F3 \xB3");
-        EXPECT_EQ(f.screen.TextAt(4, 3, 19), "\xB3 New" + Repeat(' ', 13) + "\xB3");
-        EXPECT_EQ(f.screen.TextAt(4, 4, 19), "\xC3" + Repeat('\xC4', 17) + "\xB4");
-        EXPECT_EQ(f.screen.TextAt(4, 5, 19), "\xB3 Exit      Alt-X \xB3");
-        EXPECT_EQ(f.screen.TextAt(4, 6, 19), "\xC0" + Repeat('\xC4', 17) + "\xD9");
+        EXPECT_EQ(ScreenText(f.screen, Rect(4, 1, 23, 7)), "┌─────────────────┐\n"
+                                                           "│ Open...      F3 │\n"
+                                                           "│ New             │\n"
+                                                           "├─────────────────┤\n"
+                                                           "│ Exit      Alt-X │\n"
+                                                           "└─────────────────┘");
         // The first item is selected; the others show their letter highlighted.
         EXPECT_EQ(f.screen.AttrAt(6, 2), ColorOf(AppColor::MenuSelectedShortcut));
         EXPECT_EQ(f.screen.AttrAt(7, 2), ColorOf(AppColor::MenuSelected));

@@ -1,6 +1,7 @@
 // The application: layout of menu bar, desktop and status line, whole-screen resize, dialogs.
 #include "platform/core/commands.h"
 #include "test_app.h"
+#include "tests/support/screen_text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ TEST(Application, MenuBarOnTopStatusLineAtTheBottomDesktopBetween) {
     EXPECT_TRUE(app.MenuBar()->options & ofPostProcess);
     app.Redraw();
     EXPECT_EQ(screen.RowText(0), std::string(80, 'M'));
-    EXPECT_EQ(screen.RowText(12), std::string(80, '\xB0'));
+    std::string pattern;
+    for (int x = 0; x < 80; ++x)
+        pattern += "░";
+    EXPECT_EQ(test_support::ScreenText(screen, 0, 12, 80), pattern);
     EXPECT_EQ(screen.AttrAt(0, 12), 0x71);
     EXPECT_EQ(screen.RowText(24), std::string(80, 'S'));
 

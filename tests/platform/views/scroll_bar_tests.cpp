@@ -2,6 +2,7 @@
 #include "platform/core/commands.h"
 #include "platform/views/scroll_bar.h"
 #include "test_app.h"
+#include "tests/support/screen_text.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +50,8 @@ TEST_F(ScrollFixture, ParametersAreKeptInRangeAndChangesBroadcast) {
 TEST_F(ScrollFixture, DrawsArrowsTrackAndThumbWhereTheValueIs) {
     bar->SetParams(0, 0, 70, 10, 1);
     app.Redraw();
-    std::string column;
-    for (int y = 2; y < 12; ++y)
-        column += static_cast<char>(screen.CharAt(29, y));
-    EXPECT_EQ(column, "\x1E\xFE\xB1\xB1\xB1\xB1\xB1\xB1\xB1\x1F");
+    EXPECT_EQ(test_support::ScreenText(screen, Rect(29, 2, 30, 12)),
+              "▲\n■\n▒\n▒\n▒\n▒\n▒\n▒\n▒\n▼");
     bar->SetValue(70);
     app.Redraw();
     EXPECT_EQ(screen.CharAt(29, 10), 0xFE);

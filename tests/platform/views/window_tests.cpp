@@ -2,10 +2,12 @@
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "test_app.h"
+#include "tests/support/screen_text.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
+using test_support::ScreenText;
 
 namespace {
 
@@ -101,17 +103,16 @@ TEST_F(WindowFixture, CloseAsksTheWindowAndRemovesItWhenItAgrees) {
 TEST_F(WindowFixture, FrameShowsTitleAndIconsWhenActiveAndSingleLinesWhenNot) {
     window->SetTitle("PROG.PIC");
     app.Redraw();
-    EXPECT_EQ(screen.TextAt(10, 6, 30),
-              "\xC9\xCD[\xFE]\xCD\xCD\xCD\xCD\xCD PROG.PIC \xCD\xCD\xCD\xCD\xCD[\x18]\xCD\xBB");
+    EXPECT_EQ(ScreenText(screen, 10, 6, 30), "╔═[■]═════ PROG.PIC ═════[↑]═╗");
     EXPECT_EQ(screen.AttrAt(10, 6), 0x1F);
     EXPECT_EQ(screen.AttrAt(13, 6), 0x1A);
     EXPECT_EQ(screen.AttrAt(11, 7), 0x1E);
-    EXPECT_EQ(screen.TextAt(38, 15, 2), "\xCD\xBC"); // the resize corner, in the icon colour
+    EXPECT_EQ(ScreenText(screen, 38, 15, 2), "═╝"); // the resize corner, in the icon colour
     EXPECT_EQ(screen.AttrAt(39, 15), 0x1A);
 
     app.AddWindow(Rect(50, 0, 70, 5));
     app.Redraw();
-    EXPECT_EQ(screen.TextAt(10, 6, 4), "\xDA\xC4\xC4\xC4");
+    EXPECT_EQ(ScreenText(screen, 10, 6, 4), "┌───");
     EXPECT_EQ(screen.AttrAt(10, 6), 0x17);
 }
 
@@ -137,7 +138,7 @@ TEST(FrameTitle, ATitleTooWideKeepsItsEndAfterDots) {
 TEST_F(WindowFixture, ANarrowFrameShowsTheEndOfItsTitle) {
     window->SetTitle("/home/user/projects/traffic/lights/TRAFFIC.PIC");
     app.Redraw();
-    EXPECT_EQ(screen.TextAt(10, 6, 30), "\xC9\xCD[\xFE] ...hts/TRAFFIC.PIC [\x18]\xCD\xBB");
+    EXPECT_EQ(ScreenText(screen, 10, 6, 30), "╔═[■] ...hts/TRAFFIC.PIC [↑]═╗");
 }
 
 TEST_F(WindowFixture, ShadowDarkensTwoColumnsRightAndOneRowBelow) {
