@@ -6,14 +6,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <curses.h>
+#include <cwchar>
 #include <langinfo.h>
+#include <poll.h>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -45,40 +50,66 @@ bool LocaleIsUtf8() {
            (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
-attr_t CursesAttributes(std::uint8_t style) {
-    attr_t attributes = A_NORMAL;
-    if (style & tsBold) attributes |= A_BOLD;
-    if (style & tsReverse) attributes |= A_REVERSE;
-    if (style & tsUnderline) attributes |= A_UNDERLINE;
-    return attributes;
+// A terminfo string, empty where the terminal has none.
+std::string Capability(const char* name) {
+    char* value = tigetstr(name);
+    return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : value;
+}
+
+std::string WithParameters(const std::string& capability, int a, int b = 0) {
+    if (capability.empty()) return {};
+    char* text = tiparm(capability.c_str(), a, b);
+    return text ? text : "";
+}
+
+// Writes all of the bytes; a terminal that is gone takes the rest.
+void WriteOut(std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (written < 0 && errno == EAGAIN) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            poll(&out, 1, -1);
+        } else if (written < 0 && errno != EINTR) {
+            return;
+        }
+    }
 }
 
 } // namespace
 
+// The terminal is set up by ncurses (modes, keys, the alternate screen, terminfo); the cells
+// are sent by this session itself: a frame's bytes are collected and written at once.
 struct NcursesScreen::Session {
-    struct CellLook {
-        bool known = false;
-        attr_t attributes = A_NORMAL;
-        short pair = 0;
-    };
-
     Session();
-    const CellLook& LookOf(Attribute attr);
+    const std::string& LookOf(Attribute attr);
     void MatchSize();
-    void Forget() { rowKnown.assign(static_cast<std::size_t>(size.y), false); }
+    void Forget() {
+        rowKnown.assign(static_cast<std::size_t>(size.y), false);
+        attrNow = -1;
+        at = {-1, -1};
+        shapeSent = -1;
+    }
+    void MoveTo(Point where);
 
     bool utf8 = false;
     ColorMode mode = ColorMode::Monochrome;
-    std::array<wchar_t, 256> glyphs{};
-    std::array<CellLook, 256> looks{};
-    std::array<short, 256> pairOfColors{}; // by foreground * 16 + background
-    short nextPair = 1;
+    bool lastCellScrolls = false; // the terminal scrolls when the bottom-right cell is written
+    std::array<std::string, 256> glyphs;
+    std::array<std::string, 256> looks;
+    std::array<bool, 256> lookKnown{};
+    std::string cursorAddress, resetLook, bold, reverse, underline, foreground, background;
+    std::string cursorHidden, cursorNormal, cursorBlock, clearScreen;
 
     // What the terminal shows: the cells last sent, and which rows are known.
     Point size;
     std::vector<Cell> sent;
     std::vector<bool> rowKnown;
-    std::vector<cchar_t> run;
+    int attrNow = -1; // the attribute the terminal draws with, -1 unknown
+    Point at{-1, -1}; // where its cursor is, (-1, -1) unknown
+    int shapeSent = -1;
+    std::string frame; // the bytes of the frame being built
 
     Point cursor;
     CursorShape shape = CursorShape::Hidden;
@@ -90,35 +121,53 @@ NcursesScreen::Session::Session() {
     set_escdelay(25);
     initscr();
     SetTerminalModes();
+    // ncurses draws nothing after this first clear: input is read from stdscr, which stays
+    // untouched, so no read refreshes it.
+    refresh();
     if (has_colors()) {
         start_color();
         mode = ColorModeOf(COLORS, COLOR_PAIRS);
-        if (mode != ColorMode::Monochrome) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     }
+    lastCellScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+    cursorAddress = Capability("cup");
+    resetLook = Capability("sgr0");
+    bold = Capability("bold");
+    reverse = Capability("rev");
+    underline = Capability("smul");
+    foreground = Capability("setaf");
+    background = Capability("setab");
+    cursorHidden = Capability("civis");
+    cursorNormal = Capability("cnorm");
+    cursorBlock = Capability("cvvis");
+    if (cursorBlock.empty()) cursorBlock = cursorNormal;
+    clearScreen = Capability("clear");
+    std::mbstate_t state{};
     for (int b = 0; b < 256; ++b) {
         char32_t glyph = common::Cp437Glyph(static_cast<unsigned char>(b));
-        char probe[MB_LEN_MAX];
+        char bytes[MB_LEN_MAX];
+        std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(glyph), &state);
         // Where the locale has no form for a glyph, ASCII stands in.
-        if (!utf8 && std::wctomb(probe, static_cast<wchar_t>(glyph)) < 0)
-            glyph = AsciiFallback(glyph);
-        glyphs[static_cast<std::size_t>(b)] = static_cast<wchar_t>(glyph);
+        if (length == static_cast<std::size_t>(-1)) {
+            state = {};
+            bytes[0] = AsciiFallback(glyph);
+            length = 1;
+        }
+        glyphs[static_cast<std::size_t>(b)].assign(bytes, length);
     }
     MatchSize();
 }
 
-const NcursesScreen::Session::CellLook& NcursesScreen::Session::LookOf(Attribute attr) {
-    CellLook& look = looks[attr];
-    if (look.known) return look;
+const std::string& NcursesScreen::Session::LookOf(Attribute attr) {
+    std::string& look = looks[attr];
+    if (lookKnown[attr]) return look;
+    lookKnown[attr] = true;
     TerminalStyle style = StyleOf(attr, mode);
-    look.known = true;
-    look.attributes = CursesAttributes(style.attributes);
-    if (mode == ColorMode::Monochrome) return look;
-    // Pairs are made as colour combinations first appear; pair 0 is white on black.
-    short& pair = pairOfColors[static_cast<std::size_t>(style.foreground * 16 + style.background)];
-    if (pair == 0 && !(style.foreground == COLOR_WHITE && style.background == COLOR_BLACK) &&
-        nextPair < COLOR_PAIRS && init_pair(nextPair, style.foreground, style.background) == OK)
-        pair = nextPair++;
-    look.pair = pair;
+    look = resetLook;
+    if (style.attributes & tsBold) look += bold;
+    if (style.attributes & tsReverse) look += reverse;
+    if (style.attributes & tsUnderline) look += underline;
+    if (style.foreground >= 0) look += WithParameters(foreground, style.foreground);
+    if (style.background >= 0) look += WithParameters(background, style.background);
     return look;
 }
 
@@ -130,13 +179,21 @@ void NcursesScreen::Session::MatchSize() {
     size = now;
     sent.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), Cell{});
     Forget();
+    // What the terminal kept of the old size is not known: it starts blank.
+    frame += clearScreen;
+}
+
+void NcursesScreen::Session::MoveTo(Point where) {
+    if (where == at) return;
+    frame += WithParameters(cursorAddress, where.y, where.x);
+    at = where;
 }
 
 NcursesScreen::NcursesScreen() : session_(std::make_unique<Session>()) {}
 
 NcursesScreen::~NcursesScreen() {
+    WriteOut(session_->resetLook + session_->cursorNormal);
     putp(MouseReportingOff);
-    curs_set(1);
     endwin();
 }
 
@@ -154,9 +211,7 @@ void NcursesScreen::RequestSize(Point size) {
     if (size == Size()) return;
     // xterm's window-size request; a terminal that cannot resize ignores it, and a resize
     // that happens arrives as evResize.
-    std::string request = "\x1b[8;" + std::to_string(size.y) + ";" + std::to_string(size.x) + "t";
-    putp(request.c_str());
-    std::fflush(stdout);
+    WriteOut("\x1b[8;" + std::to_string(size.y) + ";" + std::to_string(size.x) + "t");
 }
 
 int NcursesScreen::ColorCount() const {
@@ -176,28 +231,21 @@ void NcursesScreen::WriteRow(int y, const Cell* cells, int count) {
     s.MatchSize();
     if (y < 0 || y >= s.size.y) return;
     count = std::min(count, s.size.x);
+    if (s.lastCellScrolls && y == s.size.y - 1) count = std::min(count, s.size.x - 1);
     Cell* sent = &s.sent[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.size.x)];
     bool known = s.rowKnown[static_cast<std::size_t>(y)];
-    int runStart = 0;
-    auto sendRun = [&] {
-        if (!s.run.empty())
-            mvadd_wchnstr(y, runStart, s.run.data(), static_cast<int>(s.run.size()));
-        s.run.clear();
-    };
     for (int x = 0; x < count; ++x) {
-        if (known && sent[x] == cells[x]) {
-            sendRun();
-            continue;
+        if (known && sent[x] == cells[x]) continue;
+        s.MoveTo({x, y});
+        if (s.attrNow != cells[x].attr) {
+            s.frame += s.LookOf(cells[x].attr);
+            s.attrNow = cells[x].attr;
         }
-        if (s.run.empty()) runStart = x;
-        const Session::CellLook& look = s.LookOf(cells[x].attr);
-        wchar_t text[2] = {s.glyphs[cells[x].ch], L'\0'};
-        cchar_t cc;
-        setcchar(&cc, text, look.attributes, look.pair, nullptr);
-        s.run.push_back(cc);
+        s.frame += s.glyphs[cells[x].ch];
         sent[x] = cells[x];
+        // At the right edge the terminal's cursor waits to wrap: its place is not known.
+        s.at = x + 1 < s.size.x ? Point{x + 1, y} : Point{-1, -1};
     }
-    sendRun();
     s.rowKnown[static_cast<std::size_t>(y)] = known || count == s.size.x;
 }
 
@@ -211,20 +259,21 @@ void NcursesScreen::Flush() {
     s.MatchSize();
     bool visible = s.shape != CursorShape::Hidden && s.cursor.x >= 0 && s.cursor.y >= 0 &&
                    s.cursor.x < s.size.x && s.cursor.y < s.size.y;
-    if (visible) {
-        move(s.cursor.y, s.cursor.x);
-        curs_set(s.shape == CursorShape::Block ? 2 : 1);
-    } else {
-        curs_set(0);
+    CursorShape shape = visible ? s.shape : CursorShape::Hidden;
+    if (visible) s.MoveTo(s.cursor);
+    if (static_cast<int>(shape) != s.shapeSent) {
+        s.frame += shape == CursorShape::Hidden  ? s.cursorHidden
+                   : shape == CursorShape::Block ? s.cursorBlock
+                                                 : s.cursorNormal;
+        s.shapeSent = static_cast<int>(shape);
     }
-    leaveok(stdscr, visible ? FALSE : TRUE);
-    wnoutrefresh(stdscr);
-    doupdate();
+    WriteOut(s.frame);
+    s.frame.clear();
 }
 
 void NcursesScreen::Suspend() {
+    WriteOut(session_->resetLook + session_->cursorNormal);
     putp(MouseReportingOff);
-    curs_set(1);
     def_prog_mode();
     endwin();
 }
@@ -232,10 +281,11 @@ void NcursesScreen::Suspend() {
 void NcursesScreen::Resume() {
     reset_prog_mode();
     putp(MouseReportingOn);
-    // The child drew over everything: the next rows written are sent whole.
+    // Back in the alternate screen, cleared; the child drew over everything, so the next
+    // rows written are sent whole.
     clearok(curscr, TRUE);
-    session_->Forget();
     refresh();
+    session_->Forget();
 }
 
 } // namespace platform
