@@ -251,7 +251,7 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
     for (;;) {
         bool held = false;
         std::uint8_t late = 0;
-        if (run.cycles >= lookAt_) {
+        if (run.cycles >= run.lookAt) {
             Spill(run);
             if (cycles_ >= nextEvent_) SlowEvents();
             if (sleeping_) {
@@ -502,28 +502,36 @@ void Machine::ScheduleEvents() {
     case RETFIE:
         run.pc = Pop();
         file_[INTCON] |= GIE;
-        lookAt_ = 0;
+        run.lookAt = 0;
         break;
     case CLRWDT:
         ClearWatchdog(run.cycles);
+        run.lookAt = std::min(run.lookAt, nextEvent_);
         file_[STATUS] |= TO | PD;
         break;
     case SLEEP:
         Spill(run);
         Sleep();
+        Fill(run);
         break;
     case OPTION:
         Spill(run);
         WriteRegister(OPTION_REG, w_);
+        Fill(run);
         break;
     case TRIS:
         Spill(run);
         if (op.value == PORTA || op.value == PORTB)
             WriteRegister(static_cast<std::uint8_t>(op.value | 0x80), w_);
+        Fill(run);
         break;
     }
     run.cycles += cycles;
-    if (timerActive_) TimerCycles(cycles);
+    if (timerActive_) {
+        lookAt_ = run.lookAt;
+        TimerCycles(cycles);
+        run.lookAt = lookAt_;
+    }
 }
 
 [[gnu::always_inline]] inline unsigned Machine::Skip(std::uint16_t& pc) {
@@ -600,10 +608,11 @@ void Machine::SetPC(std::uint16_t address) {
     pc_ = run.pc;
     cycles_ = run.cycles;
     instructions_ = run.instructions;
+    lookAt_ = run.lookAt;
 }
 
 [[gnu::always_inline]] inline void Machine::Fill(RunState& run) const {
-    run = {pc_, cycles_, instructions_};
+    run = {pc_, cycles_, instructions_, lookAt_};
 }
 
 // Registers with side effects and INDF take the slow paths.

@@ -179,6 +179,7 @@ private:
         std::uint16_t pc;
         std::uint64_t cycles;
         std::uint64_t instructions;
+        std::uint64_t lookAt;
     };
     void Spill(const RunState& run);
     void Fill(RunState& run) const;

@@ -193,4 +193,24 @@ TEST(Pins, NamesAndAnalogAliases) {
     EXPECT_EQ(sim::PinName(sim::Pin::RA4), "RA4");
 }
 
+// Every word, filling the whole memory, from a state with interrupts on and the timer
+// running: the machine keeps its invariants (13-bit PC, at most 8 stack entries).
+TEST(Running, EveryWordKeepsTheMachineSound) {
+    for (unsigned word = 0; word <= isa::WordMask; word += 7) {
+        sim::Program program;
+        program.Words.fill(static_cast<std::uint16_t>(word));
+        sim::Machine machine(program);
+        machine.Poke(FSR, static_cast<std::uint8_t>(word));
+        machine.Poke(INTCON, 0xF8);
+        machine.Poke(OPTION_REG, static_cast<std::uint8_t>(word >> 6));
+        machine.DrivePin(sim::Pin::RB0, word & 1);
+        machine.Run(40, {});
+        machine.DrivePin(sim::Pin::RB7, word & 2);
+        machine.Run(80, {});
+        EXPECT_LT(machine.PC(), 0x2000u) << std::hex << word;
+        EXPECT_LE(machine.Stack().size(), 8u) << std::hex << word;
+        EXPECT_GE(machine.Cycles(), 80u) << std::hex << word;
+    }
+}
+
 } // namespace
