@@ -7,6 +7,7 @@
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,18 +20,7 @@ using common::operator""_cp437;
 
 namespace {
 
-// Logs the keys that the windows left, as the status line would see them.
-class KeyLog : public View {
-public:
-    explicit KeyLog(std::vector<KeyCode>* log) : View(Rect(0, 0, 0, 0)), log_(log) {}
-    void Draw(DrawContext&) override {}
-    void HandleEvent(Event& event) override {
-        if (event.what == evKeyDown) log_->push_back(event.keyDown.keyCode);
-    }
-
-private:
-    std::vector<KeyCode>* log_;
-};
+using platform_test::KeyLog;
 
 class TestApplication : public Application {
 public:
@@ -41,7 +31,7 @@ public:
 
 protected:
     std::unique_ptr<View> InitStatusLine(const Rect&) override {
-        return std::make_unique<KeyLog>(log_);
+        return std::make_unique<KeyLog>(Rect(0, 0, 0, 0), log_); // logs the keys the windows left
     }
 
 private:

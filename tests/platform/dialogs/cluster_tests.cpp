@@ -1,6 +1,6 @@
 #include "platform/dialogs/cluster.h"
 #include "platform/dialogs/dialog.h"
-#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 

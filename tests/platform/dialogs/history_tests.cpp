@@ -3,7 +3,7 @@
 #include "platform/dialogs/history.h"
 #include "platform/dialogs/history_store.h"
 #include "platform/dialogs/input_line.h"
-#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
-#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 

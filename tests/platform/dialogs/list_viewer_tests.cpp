@@ -1,7 +1,7 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/dialog_commands.h"
 #include "platform/dialogs/list_viewer.h"
-#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/dialogs/message_box.h"
-#include "tests/platform/dialogs/dialog_fixture.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/dialogs/history_store.h"
 #include "platform/filedialogs/change_dir_dialog.h"
 #include "platform/filedialogs/name_resolution.h"
-#include "tests/platform/filedialogs/dialog_fixture.h"
+#include "tests/platform/filedialogs/file_dialogs_fixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/dialogs/button.h"
 #include "platform/dialogs/history_store.h"
 #include "platform/filedialogs/file_dialog.h"
-#include "tests/platform/filedialogs/dialog_fixture.h"
+#include "tests/platform/filedialogs/file_dialogs_fixture.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "platform/screen/memory_screen.h"
 #include "platform/screen/scripted_input.h"
 #include "platform/views/application.h"
+#include "tests/support/dialog_fixture.h"
 
 #include <functional>
 #include <memory>
@@ -56,10 +57,7 @@ inline StatusDefinition TestStatus() {
                 .Key("", kbAltC, cmCalculator)};
 }
 
-// The key event of a plain typed character.
-inline Event Typed(char c) {
-    return Event::Key(CharKey(c));
-}
+using platform_test::Typed;
 
 // Script steps: an event (evNothing: a poll that finds nothing) or a look at the program.
 using Step = std::variant<Event, std::function<void()>>;

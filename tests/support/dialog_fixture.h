@@ -1,5 +1,6 @@
-// An application on a memory screen whose input is a list of steps: events, and checks that
-// run while a modal loop waits (the screen then shows what the loop drew).
+// Applications on a memory screen whose input is a list of steps: events, and checks that
+// run while a modal loop waits (the screen then shows what the loop drew). Shared by the
+// tests of dialogs, file dialogs, menus and the calculator.
 #pragma once
 
 #include "platform/core/commands.h"
@@ -22,7 +23,8 @@ inline Event Typed(char c) {
     return Event::Key(CharKey(c));
 }
 
-// Stands in for the menu bar and the status line: fills its line and logs the keys it sees.
+// Stands in for the menu bar or the status line: fills its line (if it has one) and logs
+// the keys that reach it.
 class KeyLog : public View {
 public:
     KeyLog(const Rect& bounds, std::vector<KeyCode>* log) : View(bounds), log_(log) {}
@@ -51,22 +53,33 @@ protected:
     }
 };
 
-class DialogTest : public ::testing::Test {
+// A test of App's views, played by a script of steps.
+template <typename App> class ScriptedTest : public ::testing::Test {
 protected:
-    // After the steps: Esc, so that every modal loop ends; a loop that ignores it fails.
-    DialogTest() {
-        input.SetFallback(Event::Key(kbEsc));
-        input.SetFallbackLimit(100);
-    }
+    // After the steps, fallbacks end every modal loop; a loop that ignores them fails.
+    ScriptedTest() { input.SetFallbackLimit(100); }
+
     // A look at the screen while a modal loop waits, then the idle turn the loop takes.
     void Check(std::function<void()> check) {
         input.AddProbe(std::move(check));
         input.AddIdle();
     }
 
+    bool ScreenShows(const std::string& text) const {
+        for (int y = 0; y < screen.Size().y; ++y)
+            if (screen.RowText(y).find(text) != std::string::npos) return true;
+        return false;
+    }
+
     MemoryScreen screen{{80, 25}};
     ScriptedInput input;
-    DialogApp app{screen, input};
+    App app{screen, input};
+};
+
+// Dialogs: the fallback is Esc.
+class DialogTest : public ScriptedTest<DialogApp> {
+protected:
+    DialogTest() { input.SetFallback(Event::Key(kbEsc)); }
 };
 
 } // namespace platform_test
