@@ -60,7 +60,7 @@ MenuDefinition IdeMenus() {
             .Item("~P~ins", cmIdeDebugPins)
             .Item("~W~atches", cmIdeDebugWatches)
             .Separator()
-            .Item("O~p~tions...", cmIdeDebugOptions)
+            .Item("Op~t~ions...", cmIdeDebugOptions)
             .Item("~S~top debugging", cmIdeDebugStop),
         SubMenu("~W~indows")
             .Item("~S~ize/move", "Ctrl-F5", kbCtrlF5, cmResize)
