@@ -1,5 +1,6 @@
 // zorbin in tmux as a terminal session: ended by a signal, with its texts kept and the
 // terminal given back.
+#include "common/version.h"
 #include "tests/ide/e2e/zorbin_tmux_fixture.h"
 
 #include <csignal>
@@ -80,6 +81,35 @@ TEST_F(ZorbinSession, HangupKeepsEveryModifiedTextAndGivesTheTerminalBack) {
     EXPECT_EQ(ReadFileBytes(dir_ / "stderr.txt"), "zorbin: " + a + " gesichert als " + a +
                                                       ".save\r\n" + "zorbin: " + b +
                                                       " gesichert als " + b + ".save.1\r\n");
+}
+
+TEST_F(ZorbinSession, FilesOnTheCommandLineOpenInWindowsOfTheirOwnTheLastOneActive) {
+    WriteFileBytes(dir_ / "a.pic", "ALPHA:  NOP\r\n");
+    WriteFileBytes(dir_ / "b.pic", "BETA:   NOP\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartInShell("a.pic b.pic new.pic"));
+    // The missing one is a new, empty window with its name, in front; the others behind it
+    // in the order they were named.
+    EXPECT_NE(Screen().find("/new.pic "), std::string::npos) << Screen();
+    Keys({"F6"});
+    ASSERT_TRUE(WaitFor("BETA:   NOP")) << Screen();
+    EXPECT_NE(Screen().find("/b.pic "), std::string::npos) << Screen();
+    Keys({"F6"});
+    ASSERT_TRUE(WaitFor("ALPHA:  NOP")) << Screen();
+    Keys({"M-x"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(dir_ / "after.txt"); })) << Screen();
+    EXPECT_FALSE(fs::exists(dir_ / "new.pic")); // nothing was typed: nothing to save
+}
+
+TEST_F(ZorbinSession, HelpAndVersionPrintAndEndWithoutTheTerminal) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"--help", "Aufruf: zorbin [DATEI...]\r\n"},
+        {"--version", "zorbin " + std::string(common::ToolSetVersion) + "\r\n"},
+    };
+    for (const auto& [option, firstLine] : cases) {
+        auto result = test_support::RunProgram(ZORBIN_PATH, {option}, dir_);
+        EXPECT_EQ(result.Status, 0) << option;
+        EXPECT_EQ(result.Stdout.rfind(firstLine, 0), 0u) << result.Stdout;
+    }
 }
 
 } // namespace
