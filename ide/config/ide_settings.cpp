@@ -21,6 +21,10 @@ template <class Visit, class... Records> void ForEachText(Visit visit, Records&.
     visit(SpecialVideoKey, records.SpecialVideo...);
 }
 
+// The syntax colours switch has a key of its own, written only once it is changed, so the
+// file of a first start holds the five keys above.
+constexpr std::string_view SyntaxColoursKey = "syntaxfarben";
+
 template <std::size_t N> void DefineText(std::string_view key, ShortText<N>& field) {
     std::string value = field.Text();
     config::DefineConfigKey(key, value, N);
@@ -37,6 +41,8 @@ void TakeNumbers(IdeSettings& settings) {
 
 void LoadIdeSettings(IdeSettings& settings) {
     config::OpenConfig(ConfigBaseName);
+    if (std::string value; config::ReadConfigKey(SyntaxColoursKey, value, 1))
+        settings.SyntaxColours = value;
     ForEachText([](std::string_view key, auto& field) { DefineText(key, field); }, settings);
     TakeNumbers(settings);
 }
@@ -49,6 +55,9 @@ bool StoreIdeSettings(IdeSettings& settings, const IdeSettingsTexts& edited) {
             if (changed != current && !config::WriteConfigKey(key, changed.Text())) stored = false;
         },
         settings, edited);
+    if (edited.SyntaxColours != settings.SyntaxColours &&
+        !config::WriteConfigKey(SyntaxColoursKey, edited.SyntaxColours.Text()))
+        stored = false;
     DefineText(SpecialVideoKey, settings.SpecialVideo);
     TakeNumbers(settings);
     static_cast<IdeSettingsTexts&>(settings) = edited;

@@ -7,13 +7,17 @@
 
 namespace ide {
 
-// The five texts that the options dialog edits, in the order of their keys in the file.
+// The texts that the options dialog edits, in the order of their keys in the file.
 struct IdeSettingsTexts {
     ShortText<48> MainSource;
     ShortText<48> ProgrammerPath{"BRENZO.EXE"};
     ShortText<128> ProgrammerParams{"%p%f.HEX"};
     ShortText<4> SourceExtension{".PIC"};
     ShortText<24> SpecialVideo{"79 4 4 VGA 132x60"};
+    // "1" (or anything but "0"): editors colour the words of their sources.
+    ShortText<1> SyntaxColours{"1"};
+
+    bool ShowsSyntaxColours() const { return SyntaxColours.Text() != "0"; }
 };
 
 struct IdeSettings : IdeSettingsTexts {
@@ -23,7 +27,7 @@ struct IdeSettings : IdeSettingsTexts {
     std::int16_t MouseDeltaY = 8;
 };
 
-// Start-up: reads the five texts and the three numbers, adding missing keys with the
+// Start-up: reads the texts and the three numbers, adding missing keys with the
 // values that settings holds.
 void LoadIdeSettings(IdeSettings& settings);
 

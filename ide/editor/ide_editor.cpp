@@ -1,6 +1,8 @@
 #include "ide/editor/ide_editor.h"
 
+#include "ide/editor/source_tokens.h"
 #include "ide/shared/ide_commands.h"
+#include "ide/shared/ide_shell.h"
 #include "platform/editor/editor_commands.h"
 
 #include <algorithm>
@@ -33,6 +35,26 @@ int Margin(int p, int first, int shown, int limit) {
     if (p <= first) moved = std::max(0, p - 1);
     if (p >= first + shown - 2) moved = std::max(0, std::min(limit - shown, p - shown + 2));
     return moved;
+}
+
+WindowColor SyntaxRole(TokenKind kind) {
+    switch (kind) {
+    case TokenKind::Label:
+        return WindowColor::SyntaxLabel;
+    case TokenKind::Mnemonic:
+        return WindowColor::SyntaxMnemonic;
+    case TokenKind::Directive:
+        return WindowColor::SyntaxDirective;
+    case TokenKind::Unknown:
+        return WindowColor::SyntaxUnknown;
+    case TokenKind::Number:
+        return WindowColor::SyntaxNumber;
+    case TokenKind::CharConstant:
+        return WindowColor::SyntaxCharConstant;
+    case TokenKind::Comment:
+        break;
+    }
+    return WindowColor::SyntaxComment;
 }
 
 } // namespace
@@ -165,20 +187,27 @@ void IdeEditor::HandleEvent(Event& event) {
     FileEditor::HandleEvent(event);
 }
 
-void IdeEditor::DrawMarkedLine(DrawContext& context, int line, Attribute attr) {
-    int row = line - Delta().y;
-    if (line >= 0 && row >= 0 && row < Size().y)
-        DrawLine(context, row, line, attr, ColorOf(WindowColor::SelectedText));
+void IdeEditor::ColorText(std::string_view text, std::vector<Attribute>& colors) const {
+    if (!Settings().ShowsSyntaxColours()) return;
+    for (const SourceToken& token : TokenizeSourceLine(text)) {
+        Attribute color = ColorOf(SyntaxRole(token.kind));
+        std::fill_n(colors.begin() + static_cast<std::ptrdiff_t>(token.start), token.length, color);
+    }
 }
 
-void IdeEditor::Draw(DrawContext& context) {
-    FileEditor::Draw(context);
-    for (int line : breakpointLines_)
-        DrawMarkedLine(context, line, BreakpointLineAttribute);
-    DrawMarkedLine(context, executionLine_, ExecutionLineAttribute);
-    int row = HighlightLine - Delta().y;
-    if (HighlightLine >= 0 && row >= 0 && row < Size().y)
-        DrawLine(context, row, HighlightLine, ErrorLineAttribute, ErrorLineAttribute);
+void IdeEditor::ColorLine(int line, LineColors& colors) const {
+    auto fill = [&colors](Attribute attr) {
+        std::fill(colors.text.begin(), colors.text.end(), attr);
+        colors.blank = attr;
+    };
+    if (line == HighlightLine) {
+        fill(ErrorLineAttribute);
+        colors.selected = ErrorLineAttribute;
+    } else if (line == executionLine_) {
+        fill(ExecutionLineAttribute);
+    } else if (std::binary_search(breakpointLines_.begin(), breakpointLines_.end(), line)) {
+        fill(BreakpointLineAttribute);
+    }
 }
 
 void IdeEditor::Changed(unsigned what) {

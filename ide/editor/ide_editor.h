@@ -50,13 +50,17 @@ public:
 
     bool ExecuteCommand(std::uint16_t command, bool shift = false) override;
     void TypeChar(char c) override;
-    void Draw(platform::DrawContext& context) override;
     // The cmIdeGotoError broadcast; everything else as the platform's editor.
     void HandleEvent(platform::Event& event) override;
 
 protected:
     void ConvertEvent(platform::Event& event) override;
     void Changed(unsigned what) override;
+    // The words of a source in their syntax colours, when the settings ask for them.
+    void ColorText(std::string_view text, std::vector<platform::Attribute>& colors) const override;
+    // Over them the debugger's lines (a breakpoint's, the next instruction's over it), and
+    // on top the error line, whole and its selection too.
+    void ColorLine(int line, LineColors& colors) const override;
 
 private:
     void GoToError(platform::Point where);
@@ -64,7 +68,6 @@ private:
     void CharRight(bool extend);
     void PageMove(int direction, bool extend);
     void NewLineTrimmed();
-    void DrawMarkedLine(platform::DrawContext& context, int line, platform::Attribute attr);
 
     int executionLine_ = -1;
     std::vector<int> breakpointLines_;

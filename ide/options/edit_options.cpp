@@ -5,6 +5,7 @@
 #include "ide/shared/run_dialog.h"
 #include "platform/core/commands.h"
 #include "platform/dialogs/button.h"
+#include "platform/dialogs/cluster.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/dialogs/input_line.h"
 #include "platform/dialogs/label.h"
@@ -28,8 +29,9 @@ void AddField(platform::Dialog& dialog, const Rect& line, std::size_t maxLength,
 }
 
 platform::DataRecord ToRecord(const IdeSettingsTexts& texts) {
-    return {texts.MainSource.Text(), texts.ProgrammerPath.Text(), texts.ProgrammerParams.Text(),
-            texts.SourceExtension.Text(), texts.SpecialVideo.Text()};
+    return {texts.MainSource.Text(),       texts.ProgrammerPath.Text(),
+            texts.ProgrammerParams.Text(), texts.SourceExtension.Text(),
+            texts.SpecialVideo.Text(),     std::uint16_t{texts.ShowsSyntaxColours()}};
 }
 
 IdeSettingsTexts FromRecord(const platform::DataRecord& record) {
@@ -40,6 +42,7 @@ IdeSettingsTexts FromRecord(const platform::DataRecord& record) {
     texts.ProgrammerParams = text(2);
     texts.SourceExtension = text(3);
     texts.SpecialVideo = text(4);
+    texts.SyntaxColours = (std::get<std::uint16_t>(record.at(5)) & 1) != 0 ? "1" : "0";
     return texts;
 }
 
@@ -66,6 +69,9 @@ std::unique_ptr<platform::Dialog> BuildOptionsDialog() {
                                                       platform::cmOK, platform::bfDefault));
     dialog->Insert(std::make_unique<platform::Button>(Rect{28, 13, 48, 15}, "ESC = Cancel",
                                                       platform::cmCancel));
+    // Beside the extension, after the fixed controls.
+    dialog->Insert(std::make_unique<platform::CheckBoxes>(
+        Rect{43, 7, 67, 8}, std::vector<std::string>{"~S~yntax-Farben"}));
     return dialog;
 }
 

@@ -73,16 +73,25 @@ constexpr WindowRow GrayFrame[] = {
     {W::FramePassive, 0x70}, {W::FrameActive, 0x7F}, {W::FrameIcon, 0x7A},
     {W::ScrollBarPage, 0x13}, {W::ScrollBarControls, 0x13},
     {W::Text, 0x70}, {W::SelectedText, 0x7F}, {W::Reserved8, 0x70},
+    {W::SyntaxMnemonic, 0x71}, {W::SyntaxDirective, 0x73}, {W::SyntaxUnknown, 0x4F},
+    {W::SyntaxLabel, 0x72}, {W::SyntaxNumber, 0x75}, {W::SyntaxCharConstant, 0x74},
+    {W::SyntaxComment, 0x78},
 };
 constexpr WindowRow BlueFrame[] = {
     {W::FramePassive, 0x17}, {W::FrameActive, 0x1F}, {W::FrameIcon, 0x1A},
     {W::ScrollBarPage, 0x31}, {W::ScrollBarControls, 0x31},
     {W::Text, 0x1E}, {W::SelectedText, 0x71}, {W::Reserved8, 0x1F},
+    {W::SyntaxMnemonic, 0x1F}, {W::SyntaxDirective, 0x1B}, {W::SyntaxUnknown, 0x4F},
+    {W::SyntaxLabel, 0x1A}, {W::SyntaxNumber, 0x1D}, {W::SyntaxCharConstant, 0x1C},
+    {W::SyntaxComment, 0x17},
 };
 constexpr WindowRow CyanFrame[] = {
     {W::FramePassive, 0x37}, {W::FrameActive, 0x3F}, {W::FrameIcon, 0x3A},
     {W::ScrollBarPage, 0x13}, {W::ScrollBarControls, 0x13},
     {W::Text, 0x3E}, {W::SelectedText, 0x21}, {W::Reserved8, 0x3F},
+    {W::SyntaxMnemonic, 0x3F}, {W::SyntaxDirective, 0x31}, {W::SyntaxUnknown, 0x4F},
+    {W::SyntaxLabel, 0x3A}, {W::SyntaxNumber, 0x3D}, {W::SyntaxCharConstant, 0x3C},
+    {W::SyntaxComment, 0x30},
 };
 constexpr WindowRow ColorControls[] = {
     {W::LabelNormal, 0x70}, {W::LabelHighlight, 0x7F}, {W::LabelShortcut, 0x7E},
@@ -122,6 +131,9 @@ constexpr WindowRow BlackWhiteRows[] = {
     {W::InfoPane, 0x07},
     {W::ClusterSelected, 0x0F}, {W::ClusterShortcut, 0x0F}, {W::ClusterDisabled, 0x78},
     {W::StaticText, 0x70},
+    {W::SyntaxMnemonic, 0x7F}, {W::SyntaxDirective, 0x7F}, {W::SyntaxUnknown, 0x0F},
+    {W::SyntaxLabel, 0x70}, {W::SyntaxNumber, 0x70}, {W::SyntaxCharConstant, 0x70},
+    {W::SyntaxComment, 0x78},
 };
 constexpr WindowTable BlackWhiteWindow = Window(BlackWhiteRows);
 
@@ -150,6 +162,9 @@ constexpr WindowRow MonochromeRows[] = {
     {W::InfoPane, 0x07},
     {W::ClusterSelected, 0x0F}, {W::ClusterShortcut, 0x0F}, {W::ClusterDisabled, 0x07},
     {W::StaticText, 0x07},
+    {W::SyntaxMnemonic, 0x0F}, {W::SyntaxDirective, 0x0F}, {W::SyntaxUnknown, 0x70},
+    {W::SyntaxLabel, 0x07}, {W::SyntaxNumber, 0x07}, {W::SyntaxCharConstant, 0x07},
+    {W::SyntaxComment, 0x07},
 };
 constexpr WindowTable MonochromeWindow = Window(MonochromeRows);
 

@@ -65,6 +65,14 @@ enum class WindowColor : std::uint8_t {
     ClusterShortcut,
     ClusterDisabled,
     StaticText,
+    // Source text in an editor, by the kind of its words.
+    SyntaxMnemonic,
+    SyntaxDirective,
+    SyntaxUnknown, // a word in the mnemonic's place that is none
+    SyntaxLabel,
+    SyntaxNumber,
+    SyntaxCharConstant,
+    SyntaxComment,
     Count
 };
 

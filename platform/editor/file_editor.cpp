@@ -97,31 +97,37 @@ Point FileEditor::CursorScreenPoint() const {
     return MakeGlobal(FileEditorCore::CursorScreenPoint());
 }
 
-void FileEditor::DrawLine(DrawContext& context, int y, int line, Attribute normal,
-                          Attribute selected) {
+void FileEditor::DrawLine(DrawContext& context, int y, int line) {
+    Attribute normal = ColorOf(WindowColor::Text);
+    LineColors colors{{}, normal, ColorOf(WindowColor::SelectedText)};
+    const EditBuffer& buffer = Buffer();
+    bool inText = line < static_cast<int>(LineCount());
+    std::size_t start = inText ? buffer.PosOfLine(static_cast<std::size_t>(line)) : 0;
+    std::string text = inText ? buffer.Text(start, buffer.LineEnd(start)) : std::string();
+    colors.text.assign(text.size(), normal);
+    ColorText(text, colors.text);
+    ColorLine(line, colors);
+
     int width = Size().x;
     int first = Delta().x;
-    context.WriteChar(0, y, ' ', normal, width);
-    if (line >= static_cast<int>(LineCount())) return;
-    const EditBuffer& text = Buffer();
-    std::size_t pos = text.PosOfLine(line);
-    std::size_t end = text.LineEnd(pos);
-    for (int column = 0; pos < end && column < first + width; ++pos) {
-        char c = text.At(pos);
-        Attribute attr = pos >= SelStart() && pos < SelEnd() ? selected : normal;
-        int span = c == '\t' ? TabSpan(column) : 1;
+    context.WriteChar(0, y, ' ', colors.blank, width);
+    for (std::size_t i = 0, column = 0;
+         i < text.size() && column < static_cast<std::size_t>(first + width); ++i) {
+        char c = text[i];
+        std::size_t pos = start + i;
+        Attribute attr = pos >= SelStart() && pos < SelEnd() ? colors.selected : colors.text[i];
+        int span = c == '\t' ? TabSpan(static_cast<int>(column)) : 1;
         std::uint8_t shown = c == '\t' ? ' ' : static_cast<std::uint8_t>(c);
         if (c == ' ' && showBlanks) shown = BlankDot;
-        for (int i = 0; i < span; ++i, ++column)
-            if (column >= first) context.WriteChar(column - first, y, shown, attr);
+        for (int k = 0; k < span; ++k, ++column)
+            if (column >= static_cast<std::size_t>(first))
+                context.WriteChar(static_cast<int>(column) - first, y, shown, attr);
     }
 }
 
 void FileEditor::Draw(DrawContext& context) {
-    Attribute normal = ColorOf(WindowColor::Text);
-    Attribute selected = ColorOf(WindowColor::SelectedText);
     for (int y = 0; y < Size().y; ++y)
-        DrawLine(context, y, Delta().y + y, normal, selected);
+        DrawLine(context, y, Delta().y + y);
 }
 
 void FileEditor::ConvertEvent(Event& event) {

@@ -7,6 +7,8 @@
 #include "platform/core/view.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -41,8 +43,17 @@ protected:
     virtual void ConvertEvent(Event& event);
     // Whether a converted command event came with a Shift key held.
     static bool ShiftHeld(const Event& event) { return event.keyDown.shiftState & kbShift; }
-    // Draws text line `line` on row y with the two attributes.
-    void DrawLine(DrawContext& context, int y, int line, Attribute normal, Attribute selected);
+    // The colours of one line, laid in layers from the bottom up: the text colour, then
+    // ColorText (its words), then ColorLine (the whole line); the selection lies on top.
+    struct LineColors {
+        std::vector<Attribute> text; // one for each byte of the line
+        Attribute blank;             // the cells behind the line's end
+        Attribute selected;          // the selected characters
+    };
+    virtual void ColorText(std::string_view /*text*/, std::vector<Attribute>& /*colors*/) const {}
+    virtual void ColorLine(int /*line*/, LineColors& /*colors*/) const {}
+    // Draws text line `line` on row y.
+    void DrawLine(DrawContext& context, int y, int line);
     void Changed(unsigned what) override;
     void TrackMouse(Event& event);
 

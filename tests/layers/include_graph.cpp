@@ -42,7 +42,8 @@ const std::vector<Module> Graph = {
     {"ide/config",           {"common"}},
     {"ide/calc",             {"platform/dialogs"}},
     {"ide/shared",           {"ide/config", "platform/dialogs", "platform/process"}},
-    {"ide/editor",           {"ide/shared", "platform/editor", "platform/filedialogs"}},
+    {"ide/editor",           {"ide/shared", "platform/editor", "platform/filedialogs",
+                              "asmcore"}},             // its colours know the mnemonics
     {"ide/assemble",         {"ide/editor", "asmhost"}},
     {"ide/options",          {"ide/shared"}},
     {"ide/debug",            {"ide/assemble", "reasm", "sim"}},

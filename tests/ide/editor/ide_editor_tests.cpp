@@ -1,8 +1,9 @@
 // The IDE's editor view: padding and trimming, the scrolling margin, page moves, new-line,
 // and the error broadcast with its highlight.
 #include "ide/editor/editor_window.h"
-#include "ide/shared/ide_commands.h"
 #include "ide/editor/ide_editor.h"
+#include "ide/shared/ide_commands.h"
+#include "ide/shared/ide_shell.h"
 #include "platform/editor/editor_commands.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,30 @@ TEST_F(IdeEditorTest, ErrorBroadcastBeyondTheLastLineStopsThereUnhighlighted) {
     EXPECT_EQ(editor_.HighlightLine, 11);
     for (int row = 0; row < 5; ++row)
         EXPECT_NE(RowAttributes(row), ErrorRow()) << row;
+}
+
+TEST_F(IdeEditorTest, SyntaxColoursLieUnderTheSelectionAndTheErrorLine) {
+    Text("L: NOP ;c\r\nX: NOP");
+    auto role = [&](WindowColor color) { return editor_.ColorOf(color); };
+    std::vector<Attribute> row = RowAttributes(0);
+    EXPECT_EQ(row[0], role(WindowColor::SyntaxLabel));
+    EXPECT_EQ(row[3], role(WindowColor::SyntaxMnemonic));
+    EXPECT_EQ(row[8], role(WindowColor::SyntaxComment));
+    EXPECT_EQ(row[12], role(WindowColor::Text)); // behind the line's end
+
+    editor_.SetSelection(editor_.PosAt(3, 0), editor_.PosAt(5, 0));
+    row = RowAttributes(0);
+    EXPECT_EQ(row[3], role(WindowColor::SelectedText));
+    EXPECT_EQ(row[5], role(WindowColor::SyntaxMnemonic));
+
+    GotoError({0, 1});
+    EXPECT_EQ(RowAttributes(1), ErrorRow());
+
+    ide::Settings().SyntaxColours = "0";
+    row = RowAttributes(0);
+    ide::Settings().SyntaxColours = "1";
+    EXPECT_EQ(row[0], role(WindowColor::Text));
+    EXPECT_EQ(row[5], role(WindowColor::Text));
 }
 
 // In its window the editor hears its scroll bars' broadcasts whenever the view scrolls;

@@ -1,8 +1,8 @@
 // The options dialog and what confirming it stores; screen modes; the DOS shell.
-#include "ide/shared/ide_commands.h"
 #include "ide/options/dos_shell.h"
 #include "ide/options/edit_options.h"
 #include "ide/options/screen_modes.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/commands.h"
 #include "platform/core/display.h"
 #include "platform/dialogs/button.h"
@@ -47,7 +47,7 @@ TEST(OptionsDialog, HoldsItsControlsInOrder) {
     std::vector<platform::View*> controls;
     for (platform::View* child : dialog->Children())
         if (child != dialog->GetFrame()) controls.push_back(child);
-    ASSERT_EQ(controls.size(), 13u);
+    ASSERT_EQ(controls.size(), 14u);
     for (std::size_t i = 0; i < 5; ++i) {
         auto* line = dynamic_cast<platform::InputLine*>(controls[2 * i]);
         auto* label = dynamic_cast<platform::Label*>(controls[2 * i + 1]);
@@ -149,6 +149,21 @@ TEST_F(EditOptionsTest, DialogShowsTheCurrentTexts) {
     EXPECT_TRUE(input_.Showed("Assembler & Programmer - Parameter"));
     EXPECT_TRUE(input_.Showed("-f %F%E -d %P"));
     EXPECT_TRUE(input_.Showed("BRENZO.EXE"));
+}
+
+TEST_F(EditOptionsTest, SyntaxColoursAreOnAndTheirSwitchIsStoredUnderItsOwnKey) {
+    EXPECT_TRUE(ide::Settings().ShowsSyntaxColours());
+    input_.Add(platform::Event::Key(platform::AltKey('s')));
+    input_.AddKeys({platform::kbEnter});
+    ide::EditOptions(*app_);
+    EXPECT_TRUE(input_.Showed("[X] Syntax-Farben"));
+    EXPECT_FALSE(ide::Settings().ShowsSyntaxColours());
+    EXPECT_EQ(ReadFileBytes("ZORBIN.CFG"), FirstStart + "[syntaxfarben]0\r\n");
+
+    ide::IdeSettings next;
+    ide::LoadIdeSettings(next);
+    EXPECT_FALSE(next.ShowsSyntaxColours());
+    EXPECT_EQ(ReadFileBytes("ZORBIN.CFG"), FirstStart + "[syntaxfarben]0\r\n");
 }
 
 class ScreenModeTest : public IdeFixture {
