@@ -5,6 +5,8 @@
 #include "platform/dialogs/static_text.h"
 #include "platform/views/application.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -48,6 +50,31 @@ std::string FormatText(std::string_view format, std::string_view argument) {
     return out;
 }
 
+namespace {
+
+// The text lies from column 3 to two before the right edge, from row 2 to above the buttons.
+constexpr Point TextMargins{5, 5};
+
+int TextRows(std::string_view text, int boxWidth) {
+    return static_cast<int>(
+        LayOutText(std::string(text.substr(0, MessageTextLimit)), boxWidth - TextMargins.x).size());
+}
+
+} // namespace
+
+Rect FitMessageBox(const Rect& bounds, std::string_view text, Point limit) {
+    int width = bounds.Width();
+    int height = bounds.Height();
+    int rows = height - TextMargins.y;
+    if (TextRows(text, width) <= rows) return bounds;
+    while (width < limit.x && TextRows(text, width) > rows)
+        ++width;
+    height = std::max(height, std::min(limit.y, TextRows(text, width) + TextMargins.y));
+    int x = std::max(0, std::min(bounds.a.x, limit.x - width));
+    int y = std::max(0, std::min(bounds.a.y, limit.y - height));
+    return Rect(x, y, x + width, y + height);
+}
+
 std::unique_ptr<Dialog> BuildMessageBox(const Rect& bounds, std::string_view text,
                                         std::uint16_t flags) {
     const char* title = (flags & mfError) != 0 ? "Error" : "Information";
@@ -77,7 +104,10 @@ std::unique_ptr<Dialog> BuildMessageBox(const Rect& bounds, std::string_view tex
 std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uint16_t flags) {
     Application* application = RunningApplication();
     if (application == nullptr) return cmCancel;
-    return application->ExecuteDialog(BuildMessageBox(bounds, text, flags), nullptr);
+    Point limit = application->GetDesktop() != nullptr ? application->GetDesktop()->Size()
+                                                       : application->Size();
+    return application->ExecuteDialog(
+        BuildMessageBox(FitMessageBox(bounds, text, limit), text, flags), nullptr);
 }
 
 std::uint16_t MessageBox(std::string_view text, std::uint16_t flags) {

@@ -28,6 +28,11 @@ inline constexpr std::size_t MessageTextLimit = 255;
 // The format with each "%s" replaced by the argument and "%%" by "%", cut to the limit.
 std::string FormatText(std::string_view format, std::string_view argument);
 
+// The rectangle that shows all of a box's text: bounds when the text fits, else as much
+// wider as needed (up to limit, the desktop's size), then higher, moved left and up so that
+// it stays within the limit.
+Rect FitMessageBox(const Rect& bounds, std::string_view text, Point limit);
+
 // The box in a rectangle of the desktop, not yet run: the text in a static text (its lines
 // centred where they start with code 3), the buttons of flags side by side on the third row
 // from the bottom, the first one default and focused.
@@ -36,7 +41,7 @@ std::unique_ptr<Dialog> BuildMessageBox(const Rect& bounds, std::string_view tex
 // The standard box, 40 x 9 centred on the desktop, run modally; returns the command of the
 // pressed button (cmCancel for Esc, or when no application runs).
 std::uint16_t MessageBox(std::string_view text, std::uint16_t flags);
-// The same in a rectangle of the desktop.
+// The same in a rectangle of the desktop, fitted to the text.
 std::uint16_t MessageBoxRect(const Rect& bounds, std::string_view text, std::uint16_t flags);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/dialogs/message_box.h"
+#include "platform/dialogs/static_text.h"
 #include "tests/support/dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,58 @@ TEST_F(DialogTest, BoxInAGivenRectangle) {
         EXPECT_EQ(screen.TextAt(54, 15, 9), "    OK   ");
     });
     EXPECT_EQ(MessageBoxRect(Rect(40, 11, 78, 17), "Success !!", mfError | mfOKButton), cmCancel);
+}
+
+TEST(FitMessageBox, ATextThatDoesNotFitWidensTheBoxThenHeightensIt) {
+    const Rect result(40, 11, 78, 17);
+    const Point desktop{80, 23};
+    struct Case {
+        std::string text;
+        Rect fitted;
+    };
+    const Case cases[] = {
+        {"\x03Success !!", result}, // fits: place and size kept
+        {"\x03kann Datei \"defs.inc\" nicht finden", Rect(40, 11, 79, 17)},
+        {"\x03kann Datei \"/home/user/projects/a/b/defs.inc\" nicht finden", Rect(17, 11, 80, 17)},
+        {std::string(200, 'x'), Rect(0, 11, 80, 19)},       // 75 a row: three rows
+        {std::string(255, 'x') + " ", Rect(0, 11, 80, 20)}, // cut to 255: four rows
+    };
+    for (const Case& c : cases) {
+        Rect fitted = FitMessageBox(result, c.text, desktop);
+        EXPECT_EQ(fitted, c.fitted) << c.text;
+        int rows = fitted.Height() - 5;
+        auto laidOut = LayOutText(c.text.substr(0, MessageTextLimit), fitted.Width() - 5);
+        EXPECT_LE(static_cast<int>(laidOut.size()), rows) << c.text;
+    }
+    // A desktop too small for the rows shows as many as it has.
+    EXPECT_EQ(FitMessageBox(result, std::string(200, 'x'), {40, 8}), Rect(0, 0, 40, 8));
+}
+
+TEST_F(DialogTest, AResultBoxShowsEveryCharacterOfALongMessage) {
+    const std::string message = "kann Datei \"/home/user/projects/a/b/defs.inc\" nicht finden";
+    Check([&] {
+        std::string shown;
+        for (int y = 12; y < 18; ++y)
+            shown += screen.RowText(y);
+        EXPECT_NE(shown.find("\"/home/user/projects/a/b/defs.inc\""), std::string::npos) << shown;
+        EXPECT_NE(shown.find("nicht finden"), std::string::npos) << shown;
+    });
+    MessageBoxRect(Rect(40, 11, 78, 17), "\x03" + message, mfError | mfOKButton);
+}
+
+TEST(DialogPlacement, ADialogLargerThanTheScreenShowsItsTopLeftAndWorks) {
+    MemoryScreen screen{{40, 12}};
+    ScriptedInput input;
+    DialogApp app(screen, input);
+    auto dialog = std::make_unique<Dialog>(Rect(0, 0, 70, 16), "Wide");
+    dialog->options |= ofCentered;
+    Dialog* shown = dialog.get();
+    input.AddProbe([&] {
+        EXPECT_EQ(shown->Origin(), (Point{0, 0}));
+        EXPECT_EQ(screen.CharAt(0, 1), 0xC9); // its frame's corner, below the menu line
+    });
+    input.AddKeys({kbEsc});
+    EXPECT_EQ(app.ExecuteDialog(std::move(dialog), nullptr), cmCancel);
 }
 
 } // namespace
