@@ -18,7 +18,7 @@ using test_support::RunProgram;
 
 const std::vector<std::string> Programs = {"telmur", "quendo", "zorbin"};
 // The programs that answer --version so far.
-const std::vector<std::string> ProgramsWithVersion = {"telmur", "quendo"};
+const std::vector<std::string> ProgramsWithVersion = {"telmur", "quendo", "zorbin"};
 const std::vector<std::string> ManualPages = {"telmur.1", "quendo.1", "zorbin.1", "trazo.1"};
 const std::vector<std::string> SharedFiles = {"p16c71.inc", "adc.pic", "blink.pic", "table.pic"};
 
