@@ -212,7 +212,7 @@ StopReason Machine::Step() {
     lateFlags_ = 0;
     RunState run;
     Fill(run);
-    Execute(ops_[run.pc & MemoryMask], run);
+    Execute<false>(ops_[run.pc & MemoryMask], run);
     Spill(run);
     if (cycles_ >= nextEvent_) SlowEvents();
     return StopReason::Stepped;
@@ -277,7 +277,8 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
             }
             first = false;
         }
-        Execute(ops_[run.pc & MemoryMask], run);
+        // Without breakpoints a skip that does not skip a GOTO may take the GOTO along.
+        Execute<!WithBreakpoints>(ops_[run.pc & MemoryMask], run);
     }
 }
 
@@ -366,6 +367,7 @@ void Machine::ScheduleEvents() {
 
 // ---- the instructions ----
 
+template <bool TakeGoto>
 [[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;
     ++run.instructions;
@@ -449,7 +451,10 @@ void Machine::ScheduleEvents() {
         const std::uint8_t result =
             Mask8(ReadAt(address, run) + (op.mnemonic == INCFSZ ? 1u : 0xFFu));
         Store(run, op, address, result, false);
-        if (result == 0) cycles += Skip(run.pc);
+        if (result == 0)
+            cycles += Skip(run.pc);
+        else if constexpr (TakeGoto)
+            cycles += FollowingGoto(run, cycles);
         break;
     }
     case RLF:
@@ -480,10 +485,16 @@ void Machine::ScheduleEvents() {
         WriteAt(run, address, ReadAt(address, run) | op.value, false);
         break;
     case BTFSC:
-        if (!(ReadAt(address, run) & op.value)) cycles += Skip(run.pc);
+        if (!(ReadAt(address, run) & op.value))
+            cycles += Skip(run.pc);
+        else if constexpr (TakeGoto)
+            cycles += FollowingGoto(run, cycles);
         break;
     case BTFSS:
-        if (ReadAt(address, run) & op.value) cycles += Skip(run.pc);
+        if (ReadAt(address, run) & op.value)
+            cycles += Skip(run.pc);
+        else if constexpr (TakeGoto)
+            cycles += FollowingGoto(run, cycles);
         break;
     case CALL:
         Push(run.pc);
@@ -532,6 +543,17 @@ void Machine::ScheduleEvents() {
         TimerCycles(cycles);
         run.lookAt = lookAt_;
     }
+}
+
+// The loop's DECFSZ/GOTO and BTFSS/GOTO pairs: when nothing is to be looked at between the
+// two, the GOTO runs at once, without a trip through the dispatch; its cycles come back.
+[[gnu::always_inline]] inline unsigned Machine::FollowingGoto(RunState& run, unsigned cycles) {
+    const Op& next = ops_[run.pc & MemoryMask];
+    if (next.mnemonic != isa::Mnemonic::GOTO || timerActive_ || run.cycles + cycles >= run.lookAt)
+        return 0;
+    ++run.instructions;
+    run.pc = JumpTarget(next.target);
+    return next.cycles;
 }
 
 [[gnu::always_inline]] inline unsigned Machine::Skip(std::uint16_t& pc) {

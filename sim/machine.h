@@ -184,7 +184,8 @@ private:
     void Spill(const RunState& run);
     void Fill(RunState& run) const;
 
-    void Execute(const Op& op, RunState& run);
+    template <bool TakeGoto> [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
+    unsigned FollowingGoto(RunState& run, unsigned cycles);
     unsigned Skip(std::uint16_t& pc);
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
                bool setsFlags = true);

@@ -213,4 +213,32 @@ TEST(Running, EveryWordKeepsTheMachineSound) {
     }
 }
 
+// Run takes a GOTO after a skip that does not skip along with it; Step goes one by one.
+// Both end in the same state, with the watchdog and a TMR0 interrupt at work.
+TEST(Running, RunAndStepAgree) {
+    // 0: GOTO 5; 4: INCF 2FH; BCF INTCON,T0IF; RETFIE
+    // 5: OPTION := 0; GIE, T0IE; loop: CLRWDT; DECFSZ 20H; GOTO loop; BTFSS 21H,0;
+    //    GOTO loop; GOTO 5
+    sim::Program program =
+        ProgramOf({Word(GOTO, 8), Word(NOP), Word(NOP), Word(NOP), Word(INCF, 0x2F, 1),
+                   Word(BCF, INTCON, 2), Word(RETFIE), Word(NOP), Word(CLRW), Word(OPTION),
+                   Word(MOVLW, 0xA0), Word(MOVWF, INTCON), Word(CLRWDT), Word(DECFSZ, 0x20, 1),
+                   Word(GOTO, 12), Word(BTFSS, 0x21, 0), Word(GOTO, 12), Word(GOTO, 8)});
+    sim::Machine running(program);
+    sim::Machine stepping(program);
+    for (std::uint64_t limit : {1'000u, 50'000u, 400'000u}) {
+        running.Run(limit, {});
+        while (stepping.Cycles() < limit)
+            stepping.Step();
+        EXPECT_EQ(running.Cycles(), stepping.Cycles());
+        EXPECT_EQ(running.Instructions(), stepping.Instructions());
+        EXPECT_EQ(running.PC(), stepping.PC());
+        for (unsigned address = 0; address < 0x100; ++address)
+            EXPECT_EQ(running.Peek(static_cast<std::uint8_t>(address)),
+                      stepping.Peek(static_cast<std::uint8_t>(address)))
+                << std::hex << address;
+    }
+    EXPECT_GT(running.Peek(0x2F), 0); // the interrupt did come
+}
+
 } // namespace
