@@ -1,5 +1,6 @@
 // Shortcut letters: the ~tilde~ letter of a title, and the letter a key press carries, all
-// case folded so that they compare directly.
+// folded so that they compare directly: case folded, and an umlaut taken as its plain letter
+// (so "~Ü~ber" answers both keys, "ü" and "u").
 #pragma once
 
 #include "platform/core/event.h"

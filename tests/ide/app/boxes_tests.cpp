@@ -64,4 +64,14 @@ TEST_F(ShellFixture, AboutBoxShowsThreeCentredLines) {
     Run();
 }
 
+TEST_F(ShellFixture, TheAboutItemAnswersItsUmlautAndThePlainLetter) {
+    for (char letter : {'u', '\x81'}) {
+        input_.AddKeys({kbAltSpace});
+        input_.AddText(std::string(1, letter));
+        input_.AddProbe([&] { EXPECT_TRUE(Shows("Version 1.02")) << int(letter); });
+        input_.AddKeys({kbEnter});
+    }
+    Run();
+}
+
 } // namespace
