@@ -13,6 +13,14 @@
 // (four oscillator periods). Run and Step stop only between instructions; inputs set
 // between two calls take effect from the next instruction on, so a caller schedules
 // an input at cycle N by running to N first.
+//
+// Timing: a write to TMR0 holds it in the write cycle and the next; an interrupt is taken
+// after the instruction that raised its flag and takes one cycle to reach 004H (an overflow
+// in an instruction's last cycle one instruction later); woken from SLEEP, the instruction
+// after it runs before the vector; the watchdog counts from the end of the CLRWDT or SLEEP
+// that cleared it, and its time-out resets at the next instruction boundary; a conversion
+// takes 10 TAD and samples its input when GO is set. A pin reads high from VDD / 2 on; an
+// input nothing drives reads low, or high through PORTB's pull-ups.
 #pragma once
 
 #include "isa/instruction_set.h"
@@ -73,8 +81,8 @@ struct SpecialRegister {
     std::string_view name;
     std::uint8_t address; // bank 1 registers at 80H and above
 };
-// INDF's neighbours in the order the device lists them: TMR0, PCL, STATUS, FSR, PORTA,
-// PORTB, ADCON0, ADRES, PCLATH, INTCON, OPTION, TRISA, TRISB, ADCON1.
+// The special function registers but INDF, in the order of their addresses: TMR0, PCL,
+// STATUS, FSR, PORTA, PORTB, ADCON0, ADRES, PCLATH, INTCON, OPTION, TRISA, TRISB, ADCON1.
 extern const std::array<SpecialRegister, 14> SpecialRegisters;
 
 inline constexpr std::uint8_t RamStart = 0x0C; // general purpose bytes, seen in both banks
