@@ -24,7 +24,7 @@ constexpr std::uint16_t Commands[] = {
     cmValid, cmQuit, cmError, cmMenu, cmClose, cmZoom, cmResize, cmNext, cmPrev,
     cmOK, cmCancel, cmYes, cmNo, cmDefault,
     cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmTile, cmCascade,
-    cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain,
+    cmSave, cmSaveAs, cmFind, cmReplace, cmSearchAgain, cmPasteText,
     // the editor's, from its key map
     cmCharLeft, cmCharRight, cmWordLeft, cmWordRight, cmLineStart, cmLineEnd, cmLineUp,
     cmLineDown, cmPageUp, cmPageDown, cmTextStart, cmTextEnd, cmNewLine, cmBackSpace,

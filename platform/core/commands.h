@@ -40,7 +40,10 @@ enum : std::uint16_t {
     cmGrabDefault = 55,       // a button takes over the default role
     cmReleaseDefault = 56,    // a button gives the default role back
     cmRecordHistory = 57,     // a dialog ended with OK: history lists record their line
-    // 60 to 79 are free for menus, dialogs and the editor.
+    // A text pasted into the terminal, to the focused view (infoPtr: the std::string, code
+    // page 437, valid while the event is handled).
+    cmPasteText = 60,
+    // 61 to 79 are free for menus, dialogs and the editor.
 
     cmSave = 80,
     cmSaveAs = 81,

@@ -199,7 +199,13 @@ void FileEditor::HandleEvent(Event& event) {
         }
         break;
     case evCommand:
-        if (ExecuteCommand(event.message.command, ShiftHeld(event))) ClearEvent(event);
+        if (event.message.command == cmPasteText) {
+            // One edit, exactly as pasted: no indent of its own, nothing trimmed.
+            InsertText(*static_cast<const std::string*>(event.message.infoPtr));
+            ClearEvent(event);
+        } else if (ExecuteCommand(event.message.command, ShiftHeld(event))) {
+            ClearEvent(event);
+        }
         break;
     case evBroadcast:
         if (event.message.command != cmScrollBarChanged || event.message.infoPtr == nullptr) break;

@@ -1,7 +1,9 @@
 #include "ncurses_input.h"
 
+#include "common/cp437.h"
 #include "key_table.h"
 #include "mouse_report.h"
+#include "platform/core/commands.h"
 #include "terminal_signals.h"
 
 #include <algorithm>
@@ -23,6 +25,10 @@ using Clock = std::chrono::steady_clock;
 // While a button is held, evMouseAuto repeats at this pace.
 constexpr int AutoRepeatMs = 50;
 constexpr auto DoubleClickTime = std::chrono::milliseconds(400);
+// Bracketed paste: the terminal sends a pasted text between these.
+constexpr const char* PasteStart = "\x1b[200~";
+constexpr const char* PasteEnd = "\x1b[201~";
+constexpr int PasteGapMs = 500;
 // Codes we give to the sequences the terminal description lacks.
 constexpr int FirstOwnKeyCode = 0x4000;
 // ncurses numbers the keys of a description's extended names above KEY_MAX.
@@ -35,12 +41,16 @@ struct NcursesInput::Decoder {
     // One event from what the terminal sent, or false for input that makes none.
     bool Translate(int result, wint_t ch, Event& event);
     bool ReadSgrMouse(Event& event);
+    bool ReadPaste(Event& event);
     bool CursesMouse(Event& event);
     bool TakeMouseReport(const MouseReport& report, Event& event);
 
     KeyTable keys_;
     bool metaBit_ = false;
     int sgrMouseCode_ = 0;
+    int pasteStartCode_ = 0;
+    int pasteEndCode_ = 0;
+    std::string pasted_; // the text of the last paste, while its event is handled
     std::uint8_t buttonsHeld_ = 0;
     Point lastMouse_;
     Point lastDownWhere_;
@@ -68,9 +78,13 @@ NcursesInput::Decoder::Decoder(const NcursesScreen& screen) {
         keys_.BindSequence(own++, sequence);
     }
     if (key_defined("\x1b[<") == 0) {
-        sgrMouseCode_ = own;
+        sgrMouseCode_ = own++;
         define_key("\x1b[<", sgrMouseCode_);
     }
+    pasteStartCode_ = own++;
+    define_key(PasteStart, pasteStartCode_);
+    pasteEndCode_ = own++;
+    define_key(PasteEnd, pasteEndCode_);
 }
 
 void NcursesInput::OnEndingSignal(std::function<void(int signal)> handler) {
@@ -115,8 +129,8 @@ bool NcursesInput::Poll(Event& event, int timeoutMs) {
         if (ready < 0) continue; // a signal: a size change is read as a key next
         if (fds[1].revents) DrainSignalWakes();
         // The terminal went away: ended as by SIGHUP.
-        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds[0].revents & POLLIN) &&
-            endingHandler_)
+        // (What it sent before has been read: the read above found nothing.)
+        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && endingHandler_)
             endingHandler_(SIGHUP);
     }
 }
@@ -131,6 +145,7 @@ bool NcursesInput::Decoder::Translate(int result, wint_t ch, Event& event) {
         }
         if (key.code == KEY_MOUSE) return CursesMouse(event);
         if (sgrMouseCode_ != 0 && key.code == sgrMouseCode_) return ReadSgrMouse(event);
+        if (key.code == pasteStartCode_) return ReadPaste(event);
     } else if (key.code == 0x1B) {
         // ESC with more behind it at once is Alt with that key.
         wtimeout(stdscr, 0);
@@ -158,6 +173,28 @@ bool NcursesInput::Decoder::ReadSgrMouse(Event& event) {
     }
     auto report = ParseSgrMouse(body);
     return report && TakeMouseReport(*report, event);
+}
+
+bool NcursesInput::Decoder::ReadPaste(Event& event) {
+    pasted_.clear();
+    // A terminal that never sends the end: what came within a pause is the paste.
+    wtimeout(stdscr, PasteGapMs);
+    for (;;) {
+        wint_t ch = 0;
+        int result = wget_wch(stdscr, &ch);
+        if (result == ERR) break;
+        if (result == KEY_CODE_YES) {
+            if (static_cast<int>(ch) == pasteEndCode_) break;
+            continue; // a key sequence inside a paste carries no text
+        }
+        // Characters that code page 437 lacks have no byte to stand for them.
+        if (unsigned char byte = common::Cp437FromCodePoint(static_cast<char32_t>(ch));
+            byte != 0 || ch == 0)
+            pasted_.push_back(static_cast<char>(byte));
+    }
+    if (pasted_.empty()) return false;
+    event = Event::Command(cmPasteText, &pasted_);
+    return true;
 }
 
 bool NcursesInput::Decoder::CursesMouse(Event& event) {

@@ -29,9 +29,10 @@ static_assert(tcBlack == COLOR_BLACK && tcRed == COLOR_RED && tcGreen == COLOR_G
 
 namespace {
 
-// Button-event tracking (drags) in xterm's SGR form, beyond what ncurses asks for.
-constexpr const char* MouseReportingOn = "\x1b[?1002h\x1b[?1006h";
-constexpr const char* MouseReportingOff = "\x1b[?1006l\x1b[?1002l";
+// Button-event tracking (drags) in xterm's SGR form, beyond what ncurses asks for, and
+// bracketed paste; off again whenever the terminal is handed back.
+constexpr const char* TerminalReportsOn = "\x1b[?1002h\x1b[?1006h\x1b[?2004h";
+constexpr const char* TerminalReportsOff = "\x1b[?2004l\x1b[?1006l\x1b[?1002l";
 
 void SetTerminalModes() {
     raw(); // Ctrl-C, Ctrl-Q, Ctrl-S and Ctrl-Z are editor keys here
@@ -41,7 +42,6 @@ void SetTerminalModes() {
     meta(stdscr, TRUE);
     mousemask(ALL_MOUSE_EVENTS | REPORT_MOUSE_POSITION, nullptr);
     mouseinterval(0);
-    putp(MouseReportingOn);
 }
 
 bool LocaleIsUtf8() {
@@ -124,6 +124,7 @@ NcursesScreen::Session::Session() {
     // ncurses draws nothing after this first clear: input is read from stdscr, which stays
     // untouched, so no read refreshes it.
     refresh();
+    WriteOut(TerminalReportsOn);
     if (has_colors()) {
         start_color();
         mode = ColorModeOf(COLORS, COLOR_PAIRS);
@@ -193,7 +194,7 @@ NcursesScreen::NcursesScreen() : session_(std::make_unique<Session>()) {}
 
 NcursesScreen::~NcursesScreen() {
     WriteOut(session_->resetLook + session_->cursorNormal);
-    putp(MouseReportingOff);
+    WriteOut(TerminalReportsOff);
     endwin();
 }
 
@@ -273,14 +274,14 @@ void NcursesScreen::Flush() {
 
 void NcursesScreen::Suspend() {
     WriteOut(session_->resetLook + session_->cursorNormal);
-    putp(MouseReportingOff);
+    WriteOut(TerminalReportsOff);
     def_prog_mode();
     endwin();
 }
 
 void NcursesScreen::Resume() {
     reset_prog_mode();
-    putp(MouseReportingOn);
+    WriteOut(TerminalReportsOn);
     // Back in the alternate screen, cleared; the child drew over everything, so the next
     // rows written are sent whole.
     clearok(curscr, TRUE);

@@ -100,6 +100,26 @@ TEST_F(ZorbinSession, FilesOnTheCommandLineOpenInWindowsOfTheirOwnTheLastOneActi
     EXPECT_FALSE(fs::exists(dir_ / "new.pic")); // nothing was typed: nothing to save
 }
 
+TEST_F(ZorbinSession, APasteFromTheTerminalIsInsertedAsPastedAndUndoneAsOneEdit) {
+    ASSERT_NO_FATAL_FAILURE(StartInShell("pasted.pic"));
+    const std::string lines = "    MOVLW 1\n    MOVWF 0CH\n    GOTO $\n";
+    ASSERT_TRUE(tmux_->Run({"set-buffer", lines}));
+    ASSERT_TRUE(tmux_->Run({"paste-buffer", "-p"}));
+    ASSERT_TRUE(WaitFor("    GOTO $")) << Screen();
+    Keys({"M-e"});
+    ASSERT_TRUE(WaitFor("Undo")) << Screen();
+    Keys({"u"});
+    ASSERT_TRUE(WaitForGone("MOVLW 1")) << Screen();
+    ASSERT_TRUE(tmux_->Run({"paste-buffer", "-p"}));
+    ASSERT_TRUE(WaitFor("    GOTO $")) << Screen();
+    Keys({"F2"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(dir_ / "pasted.pic"); })) << Screen();
+    EXPECT_EQ(ReadFileBytes(dir_ / "pasted.pic"), "    MOVLW 1\r\n    MOVWF 0CH\r\n    GOTO $\r\n");
+    // Bracketed paste ends with the program.
+    Keys({"M-x"});
+    ASSERT_TRUE(Eventually([&] { return fs::exists(dir_ / "status.txt"); })) << Screen();
+}
+
 TEST_F(ZorbinSession, HelpAndVersionPrintAndEndWithoutTheTerminal) {
     const std::pair<const char*, std::string> cases[] = {
         {"--help", "Aufruf: zorbin [DATEI...]\r\n"},
