@@ -26,9 +26,14 @@ def tmux(*args):
 
 def start(command, cwd):
     tmux("kill-server")
-    tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
-         "exec env TERM=xterm-256color LC_ALL=C.UTF-8 " + command)
-    return int(tmux("list-panes", "-F", "#{pane_pid}").split()[0])
+    for _ in range(200):  # the old server may still be going away
+        tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
+             "exec env TERM=xterm-256color LC_ALL=C.UTF-8 " + command)
+        panes = tmux("list-panes", "-F", "#{pane_pid}").split()
+        if panes:
+            return int(panes[0])
+        time.sleep(0.01)
+    raise SystemExit("tmux does not start")
 
 
 def screen():
@@ -68,7 +73,7 @@ def status(pid, key):
 def write_source(path):
     with open(path, "wb") as f:
         for i in range(LINES):
-            f.write(b"LOOP%04d: MOVLW 0x%02X      ; count the ticks, line %04d\r\n" % (i, i % 256, i))
+            f.write(b"LOOP%04d: MOVLW 0x%02X  ; count the ticks, line %04d\r\n" % (i, i % 256, i))
 
 
 class Program:
