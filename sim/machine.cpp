@@ -35,13 +35,11 @@ constexpr std::array<std::uint8_t, 256> MakeAliases() {
     for (unsigned address = 0; address < 256; ++address) {
         const unsigned low = address & 0x7F;
         const bool bank1 = address & 0x80;
-        if (low >= RamStart && low <= RamEnd)
-            alias[address] = static_cast<std::uint8_t>(low);
-        else if (low > RamEnd || low == Unimplemented)
+        if (low > RamEnd || low == Unimplemented)
             alias[address] = Unimplemented;
         else if (low == TMR0 || low == PORTA || low == PORTB || low == ADCON0)
             alias[address] = static_cast<std::uint8_t>(bank1 ? low | 0x80 : low);
-        else
+        else // RAM and the other registers: the bank-0 address
             alias[address] = static_cast<std::uint8_t>(low);
     }
     return alias;
@@ -367,6 +365,8 @@ void Machine::ScheduleEvents() {
 
 // ---- the instructions ----
 
+// One case per instruction of the set, kept together as the decoder's table is.
+// NOLINTNEXTLINE(readability-function-size)
 template <bool TakeGoto>
 [[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;

@@ -50,8 +50,7 @@ constexpr std::uint16_t Broadcasts[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-consteval bool AllDifferent(const std::uint16_t (&numbers)[N]) {
+template <std::size_t N> consteval bool AllDifferent(const std::uint16_t (&numbers)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t j = i + 1; j < N; ++j)
             if (numbers[i] == numbers[j]) return false;

@@ -1,8 +1,8 @@
 // F9 and Alt-P: assembling the active source into its HEX file or its listing.
 #pragma once
 
-#include "ide/shared/ide_shell.h"
 #include "ide/assemble/ide_assembler_host.h"
+#include "ide/shared/ide_shell.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,6 @@ void AssembleActive(IdeShell& app, std::uint16_t command, const std::string& sou
 
 // The debugger's assembly: as F9, but a success shows nothing and hands back the outcome
 // (the line table and the HEX file's name). False after an error, shown as F9 shows it.
-bool AssembleForDebugging(IdeShell& app, const std::string& sourceName,
-                          AssemblyOutcome& outcome);
+bool AssembleForDebugging(IdeShell& app, const std::string& sourceName, AssemblyOutcome& outcome);
 
 } // namespace ide

@@ -44,7 +44,7 @@ Program::Program(ScreenBackend& screen, InputSource& input)
     d.monochrome = screen.ColorCount() < 8;
     d.mouseDelta = {8, 8};
     UpdateDisplay(d.monochrome ? 7 : 3, Size());
-    View::SetState(sfSelected | sfFocused | sfActive, true);
+    View::SetState(sfSelected | sfFocused | sfActive, true); // NOLINT(bugprone-parent-virtual-call)
 }
 
 Program::~Program() {

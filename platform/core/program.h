@@ -1,8 +1,8 @@
 // The root of the view tree: owns the screen buffer and the event queue and runs the loop.
 #pragma once
 
-#include "platform/core/group.h"
 #include "platform/core/backend.h"
+#include "platform/core/group.h"
 
 #include <chrono>
 #include <cstdint>

@@ -36,7 +36,8 @@ void EditBuffer::Reserve(std::size_t extra) {
     std::size_t tail = data_.size() - gapEnd_;
     std::vector<char> grown(capacity);
     std::copy_n(data_.begin(), gapStart_, grown.begin());
-    std::copy_n(data_.begin() + gapEnd_, tail, grown.end() - tail);
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(gapEnd_), tail,
+                grown.end() - static_cast<std::ptrdiff_t>(tail));
     data_ = std::move(grown);
     gapEnd_ = capacity - tail;
 }
@@ -57,7 +58,7 @@ bool EditBuffer::Insert(std::size_t pos, std::string_view text) {
     Reserve(text.size());
     CountWidths(pos, 0, -1);
     MoveGap(pos);
-    std::copy(text.begin(), text.end(), data_.begin() + gapStart_);
+    std::copy(text.begin(), text.end(), data_.begin() + static_cast<std::ptrdiff_t>(gapStart_));
     gapStart_ += text.size();
     Reindex(pos, 0, text.size());
     CountWidths(pos, text.size(), 1);

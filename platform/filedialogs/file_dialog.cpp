@@ -26,7 +26,7 @@ const Rect InfoBounds(2, 17, 52, 18);
 
 } // namespace
 
-FileDialog::FileDialog(std::string wildcard, std::string title, std::string inputLabel,
+FileDialog::FileDialog(const std::string& wildcard, std::string title, std::string inputLabel,
                        FileDialogButton button, std::uint16_t historyNumber)
     : Dialog(DialogBounds, std::move(title)), directory_(CurrentDirectory()) {
     options |= ofCentered;

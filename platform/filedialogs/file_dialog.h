@@ -24,7 +24,7 @@ class FileDialog : public Dialog {
 public:
     // Lists the current directory with the wildcard (as typed on the screen), which the name
     // line starts with.
-    FileDialog(std::string wildcard, std::string title, std::string inputLabel,
+    FileDialog(const std::string& wildcard, std::string title, std::string inputLabel,
                FileDialogButton button, std::uint16_t historyNumber);
 
     const std::filesystem::path& Directory() const { return directory_; }

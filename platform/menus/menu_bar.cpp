@@ -3,8 +3,8 @@
 #include "platform/core/command_set.h"
 #include "platform/core/commands.h"
 #include "platform/core/group.h"
-#include "platform/core/program.h"
 #include "platform/core/hot_key.h"
+#include "platform/core/program.h"
 
 #include <algorithm>
 #include <cctype>

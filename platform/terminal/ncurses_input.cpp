@@ -152,7 +152,7 @@ bool NcursesInput::Decoder::Translate(int result, wint_t ch, Event& event) {
         wint_t next = 0;
         int nextResult = wget_wch(stdscr, &next);
         if (nextResult == OK && next == 0x1B)
-            unget_wch(next);
+            unget_wch(static_cast<wchar_t>(next));
         else if (nextResult != ERR)
             key = {nextResult == KEY_CODE_YES, static_cast<int>(next), true};
     }

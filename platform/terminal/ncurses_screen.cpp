@@ -53,7 +53,9 @@ bool LocaleIsUtf8() {
 // A terminfo string, empty where the terminal has none.
 std::string Capability(const char* name) {
     char* value = tigetstr(name);
-    return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : value;
+    // terminfo marks a name that is no string capability with (char*)-1.
+    const char* notAString = reinterpret_cast<char*>(-1); // NOLINT(performance-no-int-to-ptr)
+    return value == nullptr || value == notAString ? std::string() : value;
 }
 
 std::string WithParameters(const std::string& capability, int a, int b = 0) {

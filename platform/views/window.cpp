@@ -9,7 +9,7 @@ Window::Window(const Rect& bounds, std::string title, WindowScheme scheme)
     : Group(bounds), title_(std::move(title)), scheme_(scheme), zoomRect_(bounds) {
     options |= ofSelectable | ofTopSelect | ofTileable;
     growMode = gfGrowAll | gfGrowRel;
-    View::SetState(sfShadow, true);
+    View::SetState(sfShadow, true); // NOLINT(bugprone-parent-virtual-call): the window's own
     frame_ = Insert(std::make_unique<Frame>(Extent()));
 }
 
@@ -87,7 +87,7 @@ void Window::HandleEvent(Event& event) {
 void Window::SetState(std::uint16_t flagsToSet, bool enable) {
     Group::SetState(flagsToSet, enable);
     if (!(flagsToSet & sfSelected)) return;
-    View::SetState(sfActive, enable);
+    View::SetState(sfActive, enable); // NOLINT(bugprone-parent-virtual-call): not its views'
     CommandSet windowCommands{cmNext, cmPrev};
     if (flags & wfClose) windowCommands.Add(cmClose);
     if (flags & wfZoom) windowCommands.Add(cmZoom);

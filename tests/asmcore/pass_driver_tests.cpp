@@ -183,7 +183,6 @@ TEST(PassDriver, LinesOverTheFieldLengthAreCut) {
     EXPECT_EQ(Host.listing, "0000 00 0000 0000 0000      1  " + text.substr(0, 255) + "\r\n");
 }
 
-
 // Pass 2 tells the host where each line's words went, for a line table.
 struct PlacedWords {
     unsigned address;
@@ -205,7 +204,8 @@ TEST(PassDriver, Pass2TellsWhereEachLinesWordsGo) {
     asmcore::LineWordsPlaced = nullptr;
     ASSERT_TRUE(outcome.pass2) << outcome.error;
     ASSERT_EQ(Placed.size(), 4u);
-    const PlacedWords expected[] = {{0x10, 1, 3, 0}, {0x11, 1, 2, 1}, {0x12, 1, 3, 1}, {0x13, 3, 5, 0}};
+    const PlacedWords expected[] = {
+        {0x10, 1, 3, 0}, {0x11, 1, 2, 1}, {0x12, 1, 3, 1}, {0x13, 3, 5, 0}};
     for (std::size_t i = 0; i < Placed.size(); ++i) {
         EXPECT_EQ(Placed[i].address, expected[i].address) << i;
         EXPECT_EQ(Placed[i].count, expected[i].count) << i;

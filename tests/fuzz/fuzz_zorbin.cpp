@@ -3,9 +3,9 @@
 // process is confined so that it writes only in its temporary directory and starts no program.
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
-#include "ide/shared/ide_commands.h"
 #include "ide/config/ide_settings.h"
 #include "ide/editor/editor_window.h"
+#include "ide/shared/ide_commands.h"
 #include "platform/core/commands.h"
 #include "platform/screen/memory_screen.h"
 #include "tests/fuzz/sandbox.h"

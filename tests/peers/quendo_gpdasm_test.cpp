@@ -106,7 +106,8 @@ std::map<unsigned, std::string> QuendoTexts(const std::string& reassembly) {
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() > 32 && line[4] == ' ' && line[5] != ' ')
-            texts[static_cast<unsigned>(std::stoul(line.substr(0, 4), nullptr, 16))] = line.substr(32);
+            texts[static_cast<unsigned>(std::stoul(line.substr(0, 4), nullptr, 16))] =
+                line.substr(32);
     }
     return texts;
 }

@@ -267,8 +267,8 @@ std::map<std::string, unsigned> PrintedRegisters(const std::string& output) {
                std::isxdigit(static_cast<unsigned char>(output[digitsEnd])))
             ++digitsEnd;
         if (nameStart == nameEnd || digits == digitsEnd) continue;
-        values[output.substr(nameStart, nameEnd - nameStart)] =
-            static_cast<unsigned>(std::stoul(output.substr(digits, digitsEnd - digits), nullptr, 16));
+        values[output.substr(nameStart, nameEnd - nameStart)] = static_cast<unsigned>(
+            std::stoul(output.substr(digits, digitsEnd - digits), nullptr, 16));
     }
     return values;
 }

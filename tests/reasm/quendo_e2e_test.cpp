@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    test_support::ProgramResult Quendo(std::vector<std::string> args,
+    test_support::ProgramResult Quendo(const std::vector<std::string>& args,
                                        const std::string& input = "") {
         return test_support::RunProgram(QUENDO_PATH, args, dir, input);
     }

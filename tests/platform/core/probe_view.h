@@ -14,7 +14,8 @@ using Log = std::vector<std::string>;
 
 class ProbeView : public platform::View {
 public:
-    ProbeView(const platform::Rect& bounds, std::string probeName, Log* log, std::uint8_t fill = '.')
+    ProbeView(const platform::Rect& bounds, std::string probeName, Log* log,
+              std::uint8_t fill = '.')
         : View(bounds), name(std::move(probeName)), log_(log), fill_(fill) {}
 
     std::string name;

@@ -90,7 +90,7 @@ std::string LaidOut(const std::vector<StatusItem>& items, int width) {
         std::string text;
         for (char c : span.item->text)
             if (c != '~') text.push_back(c);
-        line.replace(static_cast<std::size_t>(span.x + 1), text.size(), text);
+        line.replace(static_cast<std::size_t>(span.x) + 1, text.size(), text);
     }
     return line;
 }

@@ -18,7 +18,7 @@ using test_support::Eventually;
 bool TerminfoKnows(const std::string& term) {
     const char* home = std::getenv("HOME");
     const char* own = std::getenv("TERMINFO");
-    for (fs::path dir :
+    for (const fs::path& dir :
          {fs::path(own ? own : ""), fs::path(home ? home : "") / ".terminfo",
           fs::path("/etc/terminfo"), fs::path("/lib/terminfo"), fs::path("/usr/share/terminfo")})
         if (!dir.empty() && fs::exists(dir / term.substr(0, 1) / term)) return true;
@@ -132,7 +132,7 @@ protected:
         return lines;
     }
     // Sends the keys and returns the lines they produced, waiting for `count` of them.
-    std::vector<std::string> Type(std::vector<std::string> keys, std::size_t count = 1) {
+    std::vector<std::string> Type(const std::vector<std::string>& keys, std::size_t count = 1) {
         std::size_t before = Log().size();
         EXPECT_TRUE(tmux_->SendKeys(keys));
         Eventually([&] { return Log().size() >= before + count; });
