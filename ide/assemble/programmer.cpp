@@ -21,7 +21,8 @@ void RunProgrammer(IdeShell& app, const std::string& sourceName) {
         ShowCentredError({"Kann das Programm", settings.ProgrammerPath.Text(), "nicht finden!"});
         return;
     }
-    std::uint16_t code = RunChild(app, program, arguments, {});
+    // A failing programmer's message stays on the terminal until the user has read it.
+    std::uint16_t code = RunChild(app, program, arguments, {}, FailedOutput::KeptUntilKey);
     if (code == ChildNotStarted) return;
     app.ResultState = code != 0 ? ResultState::MoveToError : ResultState::Succeeded;
 }

@@ -30,6 +30,9 @@ public:
     // Hands the terminal to a child program, and takes it back.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
+    // While suspended: waits for one key on the terminal, so that what a child wrote there
+    // can be read first.
+    virtual void WaitForKey() = 0;
 };
 
 class InputSource {

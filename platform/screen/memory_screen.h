@@ -22,6 +22,7 @@ public:
     void Flush() override { ++flushes_; }
     void Suspend() override { ++suspends_; }
     void Resume() override { ++resumes_; }
+    void WaitForKey() override { ++keyWaits_; }
 
     // Changes the size as a terminal resize would (the test then sends evResize).
     void SetSize(Point size);
@@ -39,6 +40,7 @@ public:
     int Flushes() const { return flushes_; }
     int Suspends() const { return suspends_; }
     int Resumes() const { return resumes_; }
+    int KeyWaits() const { return keyWaits_; }
 
 private:
     Point size_;
@@ -51,6 +53,7 @@ private:
     int flushes_ = 0;
     int suspends_ = 0;
     int resumes_ = 0;
+    int keyWaits_ = 0;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <string>
 #include <string_view>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -279,6 +280,28 @@ void NcursesScreen::Suspend() {
     WriteOut(TerminalReportsOff);
     def_prog_mode();
     endwin();
+}
+
+void NcursesScreen::WaitForKey() {
+    // The terminal is in the shell's mode now: one key, unechoed, without Enter; the rest
+    // of a key's sequence is dropped with it.
+    termios saved{};
+    bool terminal = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    unsigned char key = 0;
+    while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+    }
+    if (terminal) {
+        usleep(20000);
+        tcflush(STDIN_FILENO, TCIFLUSH);
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
 }
 
 void NcursesScreen::Resume() {

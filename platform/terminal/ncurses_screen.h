@@ -26,6 +26,7 @@ public:
 
     void Suspend() override;
     void Resume() override;
+    void WaitForKey() override;
 
     // Whether the locale's characters are UTF-8.
     bool Utf8() const;

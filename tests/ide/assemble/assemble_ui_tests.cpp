@@ -264,6 +264,11 @@ TEST_F(ProgrammerTest, NonZeroExitCodeStartsTheErrorDisplay) {
     setenv("RECORD_ARGS_STATUS", "1", 1);
     ide::RunProgrammer(*app_, "PROG.PIC");
     EXPECT_EQ(app_->ResultState, ide::ResultState::MoveToError);
+    // Its output stays on the terminal until a key; a good run comes back at once.
+    EXPECT_EQ(screen_.KeyWaits(), 1);
+    unsetenv("RECORD_ARGS_STATUS");
+    ide::RunProgrammer(*app_, "PROG.PIC");
+    EXPECT_EQ(screen_.KeyWaits(), 1);
 }
 
 TEST_F(ProgrammerTest, MissingProgrammerIsNamedAndNothingRuns) {

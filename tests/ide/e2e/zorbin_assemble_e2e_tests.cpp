@@ -195,6 +195,20 @@ TEST_F(ZorbinInTmux, AltF8RunsTheProgrammerWithTheExpandedTemplate) {
               "-f\nadc.pic\n-x\n" + (dir_ / "adc.HEX").string() + "\n");
 }
 
+TEST_F(ZorbinInTmux, AFailingProgrammersOutputStaysUntilAKey) {
+    WriteScript(dir_ / "burn.sh", "echo 'Brennfehler 42: kein Baustein'\nexit 1\n");
+    WriteFileBytes(dir_ / "ZORBIN.CFG", "[prommer]burn.sh\r\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Open("adc.pic"));
+    ASSERT_NO_FATAL_FAILURE(AssembleWithSuccess());
+    Keys({"M-F8"});
+    ASSERT_TRUE(WaitFor("Taste drücken ...")) << Screen();
+    EXPECT_NE(Screen().find("Brennfehler 42: kein Baustein"), std::string::npos) << Screen();
+    Keys({"x"});
+    ASSERT_TRUE(WaitFor("F9 Assemble")) << Screen(); // zorbin again, its error box up
+    EXPECT_TRUE(WaitForGone("Brennfehler")) << Screen();
+}
+
 TEST_F(ZorbinInTmux, OptionsChangeTheExtensionOfTheNextOpenDialog) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Keys({"F10"});
