@@ -219,6 +219,10 @@ KeyEvent CharKeyEvent(char32_t c, bool escPrefixed, bool metaBit) {
     return {byte, state};
 }
 
+bool CannotBeHeld(char32_t c) {
+    return c >= 0xA0 && common::Cp437FromCodePoint(c) == 0;
+}
+
 KeyTable::KeyTable() {
     struct Fixed {
         int code;

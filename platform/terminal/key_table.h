@@ -72,6 +72,9 @@ std::vector<std::pair<std::string, DecodedKey>> XtermKeySequences();
 // A character typed: control characters, printable ones as code page 437 (none when
 // the character has no code-page-437 form). metaBit: a set bit 7 means Alt.
 KeyEvent CharKeyEvent(char32_t c, bool escPrefixed, bool metaBit);
+// Whether a typed character is printable but has no code-page-437 form (the euro sign):
+// the user hears a beep instead of losing it silently.
+bool CannotBeHeld(char32_t c);
 
 // The ncurses key codes and what each means, as the terminal sends it.
 class KeyTable {

@@ -157,7 +157,10 @@ bool NcursesInput::Decoder::Translate(int result, wint_t ch, Event& event) {
             key = {nextResult == KEY_CODE_YES, static_cast<int>(next), true};
     }
     KeyEvent translated = keys_.Translate(key, metaBit_);
-    if (translated.keyCode == kbNoKey) return false;
+    if (translated.keyCode == kbNoKey) {
+        if (!key.isKeyCode && CannotBeHeld(static_cast<char32_t>(key.code))) beep();
+        return false;
+    }
     event = Event::Key(translated.keyCode, translated.shiftState);
     return true;
 }

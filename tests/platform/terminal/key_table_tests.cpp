@@ -104,6 +104,13 @@ TEST(NamedKeyEvent, BiosCodesWithModifiers) {
             << static_cast<int>(c.key.key) << " mod " << int(c.key.modifiers);
 }
 
+TEST(CharKeyEvent, APrintableCharacterWithoutACodePage437FormCannotBeHeld) {
+    for (char32_t c : {U'€', U'\u2013', U'\U0001F600'}) // euro, en dash, an emoji
+        EXPECT_TRUE(CannotBeHeld(c)) << static_cast<unsigned>(c);
+    for (char32_t c : {U'a', U'ä', U'ß', U'\u00A0', U'\x1B', U'\x85'})
+        EXPECT_FALSE(CannotBeHeld(c)) << static_cast<unsigned>(c);
+}
+
 TEST(CharKeyEvent, ControlsPrintablesAndAlt) {
     struct Case {
         char32_t c;
