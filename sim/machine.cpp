@@ -366,8 +366,8 @@ void Machine::ScheduleEvents() {
 // ---- the instructions ----
 
 // One case per instruction of the set, kept together as the decoder's table is.
-// NOLINTNEXTLINE(readability-function-size)
 template <bool TakeGoto>
+// NOLINTNEXTLINE(readability-function-size)
 [[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;
     ++run.instructions;

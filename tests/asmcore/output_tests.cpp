@@ -94,6 +94,18 @@ TEST(Listing, LineNumberField) {
     EXPECT_EQ(asmcore::LineNumberField(-32768, 0), " -32768");
 }
 
+TEST(Listing, LineNumbersWrapAsSignedSixteenBitsAfterLine32767) {
+    std::vector<std::string> source(32767, "; x");
+    source.insert(source.end(), {" NOP", " NOP"}); // lines 32768 and 32769
+    auto outcome = Assemble(source);
+    ASSERT_TRUE(outcome.pass2) << outcome.error;
+    Lines listed = SplitLines(Host.listing);
+    ASSERT_EQ(listed.size(), 32769u);
+    EXPECT_EQ(listed[32766], "                        32767  ; x");
+    EXPECT_EQ(listed[32767], "0000 00 0000 0000 0000 -32768   NOP");
+    EXPECT_EQ(listed[32768], "0001 00 0000 0000 0000 -32767   NOP");
+}
+
 TEST(Listing, IncludeLinesCarryAPlusAndTheIncludeLineItsOwnNumber) {
     auto outcome = asmtest::AssembleFiles(asmtest::SourceFiles{
         {MainName, {" NOP", " INCLUDE DEFS", " NOP"}},
