@@ -213,6 +213,49 @@ TEST_F(ShellFixture, F9WithACalculatorFocusedDoesNothing) {
     Run();
 }
 
+// The result display as the user meets it: F9, then the idle turns of the event loop.
+class ResultDisplayFixture : public ShellFixture {
+protected:
+    // Opens the source in a window and assembles it with F9.
+    void OpenAndAssemble(const std::string& source) {
+        test_support::WriteFileBytes(work_ / "PROG.PIC", source);
+        input_.Add(Event::Command(ide::cmIdeOpen));
+        input_.AddText("PROG.PIC");
+        input_.AddKeys({kbEnter, kbF9});
+    }
+    // The box of the result display, (40, 11)-(78, 17) on the desktop, as the screen shows it.
+    std::string ResultBox() const {
+        return test_support::ScreenText(screen_, Rect(40, 12, 78, 18));
+    }
+};
+
+TEST_F(ResultDisplayFixture, AnErrorShowsItsMessageWithTheCursorAlreadyOnTheErrorLine) {
+    std::string source;
+    for (int i = 1; i < 12; ++i)
+        source += "        NOP\r\n";
+    OpenAndAssemble(source + "    MOVLW UNDEF\r\n"); // line 12
+    input_.AddProbe([&] {
+        EXPECT_NE(ResultBox().find("unbekannter Bezeichner"), std::string::npos) << ResultBox();
+        const ide::IdeEditor* editor = Windows()[0]->Editor();
+        EXPECT_EQ(editor->CursorLine(), 11u);
+        EXPECT_EQ(editor->CursorColumn(), app_->ErrorColumn);
+    });
+    input_.AddKeys({kbEnter});
+    input_.AddProbe([&] { EXPECT_FALSE(Shows("unbekannter Bezeichner")); });
+    Run();
+}
+
+TEST_F(ResultDisplayFixture, SuccessShowsItsBoxAndLeavesTheCursor) {
+    OpenAndAssemble("START:  GOTO START\r\n");
+    input_.AddProbe([&] {
+        EXPECT_NE(ResultBox().find("Success !!"), std::string::npos) << ResultBox();
+        EXPECT_EQ(Windows()[0]->Editor()->CursorLine(), 0u);
+    });
+    input_.AddKeys({kbEnter});
+    input_.AddProbe([&] { EXPECT_FALSE(Shows("Success !!")); });
+    Run();
+}
+
 TEST_F(ShellFixture, IdleShowsThePendingResultInsteadOfThePlatformsWork) {
     DisableCommand(ide::cmIdeOptions);
     app_->ResultState = ide::ResultState::Succeeded;
