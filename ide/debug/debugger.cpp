@@ -35,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto SliceTime = std::chrono::milliseconds(15);
+constexpr std::uint64_t ChunkCycles = 10'000; // between two looks at the clock
 constexpr auto RefreshTime = std::chrono::milliseconds(100);
 
 long long ModificationTime(const std::string& fileName) {
@@ -272,23 +273,16 @@ std::chrono::milliseconds Debugger::NextSliceDelay() const {
 bool Debugger::Idle() {
     if (!session_.IsRunning()) return false;
     sim::Machine& machine = session_.Machine();
-    std::uint64_t budget = sliceCycles_;
+    // In real time the run keeps to the clock; otherwise it runs for a slice of host time.
+    std::uint64_t due = UINT64_MAX;
     if (settings_.RealTime) {
         double seconds = std::chrono::duration<double>(Clock::now() - runStarted_).count();
-        auto due = runStartCycles_ + static_cast<std::uint64_t>(seconds * machine.Clock() / 4.0);
-        budget = due > machine.Cycles() ? std::min(due - machine.Cycles(), budget * 4) : 0;
-        if (budget == 0) return true;
+        due = runStartCycles_ + static_cast<std::uint64_t>(seconds * machine.Clock() / 4.0);
     }
     auto start = Clock::now();
-    std::optional<DebugStop> stop = session_.RunSlice(budget);
-    auto spent = Clock::now() - start;
-    // Slices of about SliceTime keep the keys answered.
-    if (!settings_.RealTime && budget == sliceCycles_) {
-        if (spent < SliceTime / 2)
-            sliceCycles_ = std::min<std::uint64_t>(sliceCycles_ * 2, 100'000'000);
-        else if (spent > SliceTime * 2)
-            sliceCycles_ = std::max<std::uint64_t>(sliceCycles_ / 2, 1'000);
-    }
+    std::optional<DebugStop> stop;
+    while (!stop && machine.Cycles() < due && Clock::now() - start < SliceTime)
+        stop = session_.RunSlice(std::min(ChunkCycles, due - machine.Cycles()));
     if (stop) {
         Stopped(*stop);
     } else if (Clock::now() - lastRefresh_ >= RefreshTime) {

@@ -83,7 +83,6 @@ private:
     std::vector<std::shared_ptr<WindowSlot>> windows_;
     std::chrono::steady_clock::time_point runStarted_;
     std::uint64_t runStartCycles_ = 0;
-    std::uint64_t sliceCycles_ = 50'000;
     std::chrono::steady_clock::time_point lastRefresh_;
 };
 

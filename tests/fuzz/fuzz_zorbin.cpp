@@ -27,23 +27,28 @@ using namespace platform;
 
 namespace {
 
-constexpr std::array<KeyCode, 48> Keys = {
+constexpr std::array<KeyCode, 55> Keys = {
     kbEsc,     kbEnter,    kbTab,     kbShiftTab, kbBack,      kbSpace,    kbUp,      kbDown,
     kbLeft,    kbRight,    kbHome,    kbEnd,      kbPgUp,      kbPgDn,     kbIns,     kbDel,
     kbF1,      kbF2,       kbF3,      kbF5,       kbF6,        kbF7,       kbF9,      kbF10,
     kbAltF3,   kbAltF7,    kbAltF8,   kbShiftF6,  kbShiftF7,   kbCtrlF5,   kbAltC,    kbAltP,
     kbAltX,    kbAltF,     kbAltE,    kbAltS,     kbAltA,      kbAltO,     kbAltW,    kbShiftDel,
-    kbCtrlIns, kbShiftIns, kbCtrlDel, kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbCtrlEnd, kbAltSpace};
+    kbCtrlIns, kbShiftIns, kbCtrlDel, kbCtrlLeft, kbCtrlRight, kbCtrlHome, kbCtrlEnd, kbAltSpace,
+    kbF8,      kbShiftF8,  kbF4,      kbCtrlF8,   kbCtrlF9,    kbCtrlF2,   kbAltD};
 
 // The commands of the menus and the status line, and those of dialogs.
 // clang-format off
-constexpr std::array<std::uint16_t, 36> Commands = {
+constexpr std::array<std::uint16_t, 48> Commands = {
     cmClose, cmZoom, cmResize, cmNext, cmPrev, cmOK, cmCancel, cmYes, cmNo, cmDefault,
     cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmTile, cmCascade, cmSave, cmSaveAs, cmFind,
     cmReplace, cmSearchAgain, cmMenu,
     ide::cmIdeOpen, ide::cmIdeNew, ide::cmIdeChangeDir, ide::cmIdeShell, ide::cmIdeCalculator,
     ide::cmIdeClipboard, ide::cmIdeAssemble, ide::cmIdeRunProgrammer, ide::cmIdeOptions,
-    ide::cmIdeKeyHelp, ide::cmIdeVideoHigh, ide::cmIdeVideoSpecial, ide::cmIdePrintList};
+    ide::cmIdeKeyHelp, ide::cmIdeVideoHigh, ide::cmIdeVideoSpecial, ide::cmIdePrintList,
+    ide::cmIdeDebugRun, ide::cmIdeDebugStepOver, ide::cmIdeDebugStepInto,
+    ide::cmIdeDebugRunToCursor, ide::cmIdeDebugToggleBreakpoint, ide::cmIdeDebugReset,
+    ide::cmIdeDebugRegisters, ide::cmIdeDebugRam, ide::cmIdeDebugPins, ide::cmIdeDebugWatches,
+    ide::cmIdeDebugStop, ide::cmIdeDebugOptions};
 // clang-format on
 
 constexpr std::uint16_t MouseKinds[] = {evMouseDown, evMouseUp, evMouseMove, evMouseAuto,
@@ -71,10 +76,17 @@ public:
     void SetResizes(std::deque<Point> sizes) { sizes_ = std::move(sizes); }
 
     // An evNothing of the script is a pause: a look finds nothing waiting, and the wait
-    // that follows (after the idle work and a frame) takes it.
+    // that follows (after the idle work and a frame) takes it. Idle work that asks to run
+    // again (a debugger's run) never waits: its second look takes the pause.
     bool Poll(Event& event, int timeoutMs) override {
         if (!script_.empty()) {
-            if (script_.front().what == evNothing && timeoutMs == 0) return false;
+            if (script_.front().what == evNothing && timeoutMs == 0) {
+                if (++pauseLooks_ < 2) return false;
+                script_.pop_front();
+                pauseLooks_ = 0;
+                return false;
+            }
+            pauseLooks_ = 0;
             event = script_.front();
             script_.pop_front();
             if (event.what == evResize) {
@@ -98,6 +110,7 @@ private:
     std::deque<Event> script_;
     std::deque<Point> sizes_;
     std::size_t endings_ = 0;
+    int pauseLooks_ = 0;
 };
 
 class Data {
@@ -188,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Which windows open, the screen size, the length and bytes of DATA.PIC, then the events.
     Data input(data, size);
     std::uint8_t opening = input.Byte();
+    // A debugger's run in real time does little work per idle turn; the other kind runs a
+    // slice of host time at every pause.
+    if (opening & 32) WriteFile("ZORBIN.CFG", "[simechtzeit]1\r\n");
     MemoryScreen screen(input.Size());
     WriteFile("DATA.PIC", input.Bytes(input.Word() % 1024));
     std::deque<Event> script;
