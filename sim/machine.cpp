@@ -806,10 +806,13 @@ void Machine::TimerInput(unsigned edges) {
     const std::uint8_t option = file_[OPTION_REG];
     unsigned increments = edges;
     if (!(option & PSA)) {
+        // The prescaler is an 8-bit counter; TMR0 counts the carries out of the bit that
+        // PS selects, so a new rate takes over the count without a burst.
         const unsigned shift = (option & 7u) + 1;
+        const unsigned before = prescaler_;
         prescaler_ += edges;
-        increments = prescaler_ >> shift;
-        prescaler_ &= (1u << shift) - 1;
+        increments = (prescaler_ >> shift) - (before >> shift);
+        prescaler_ &= 0xFF;
     }
     const unsigned count = file_[TMR0] + increments;
     if (count > 0xFF) {
@@ -825,7 +828,7 @@ unsigned Machine::PrescalerRatio() const {
 }
 
 unsigned Machine::PrescalerCount() const {
-    if (!(file_[OPTION_REG] & PSA)) return prescaler_;
+    if (!(file_[OPTION_REG] & PSA)) return prescaler_ & (PrescalerRatio() - 1);
     const std::uint64_t base = WatchdogPeriodCycles() / PrescalerRatio();
     return static_cast<unsigned>((cycles_ - watchdogCleared_) / base);
 }
