@@ -6,10 +6,13 @@
 #include "common/file_name.h"
 #include "common/include_stack.h"
 #include "common/run_time_error.h"
+#include "common/same_file.h"
 #include "common/version.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace asmhost {
 
@@ -23,6 +26,7 @@ struct HostState {
     common::DosFileWriter ObjectFile;
     common::DosFileWriter ListingFile;
     std::optional<FileFailure> Failure;
+    std::vector<common::FileIdentity> FilesRead; // every source and include file of the run
 };
 HostState Host;
 
@@ -45,7 +49,10 @@ common::DosTextReader& CurrentSource() {
 // A file that is there but cannot be read is a failure; a missing one is the caller's.
 // Under Abort the names come from arbitrary input, so such a name is merely not opened.
 bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
-    if (common::OpenForRead(reader, fileName)) return true;
+    if (common::OpenForRead(reader, fileName)) {
+        if (auto identity = common::IdentityOf(fileName)) Host.FilesRead.push_back(*identity);
+        return true;
+    }
     if (reader.CannotBeRead() && Host.Policy != FailurePolicy::Abort)
         Fail(FileFailureKind::Read, reader.Error(), fileName);
     return false;
@@ -111,6 +118,7 @@ SourceOpen StartRun(const std::string& sourceName, FailurePolicy policy) {
     CloseSources();
     Host.Policy = policy;
     Host.Failure.reset();
+    Host.FilesRead.clear();
     Host.SourceName = sourceName;
     Host.IncludeFolders = {common::SplitFileName(sourceName, "").Directory,
                            std::string(common::SharedDataDirectory)};
@@ -148,6 +156,12 @@ void CloseSources() {
 
 const std::optional<FileFailure>& Failure() {
     return Host.Failure;
+}
+
+bool WasRead(const std::string& name) {
+    std::optional<common::FileIdentity> identity = common::IdentityOf(name);
+    return identity && std::find(Host.FilesRead.begin(), Host.FilesRead.end(), *identity) !=
+                           Host.FilesRead.end();
 }
 
 const std::string& CurrentSourceName() {

@@ -65,6 +65,9 @@ void CloseSources();
 
 // The first failure of the run, under FailurePolicy::Note.
 const std::optional<FileFailure>& Failure();
+// Whether the named file is one that this run has opened as its source or an include file,
+// under any of its names: an output of that name would destroy an input.
+bool WasRead(const std::string& name);
 // The name of the file at the core's IncludeDepth, as it was opened.
 const std::string& CurrentSourceName();
 

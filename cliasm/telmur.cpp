@@ -5,7 +5,6 @@
 #include "common/console.h"
 #include "common/cp437.h"
 #include "common/dos_text_file.h"
-#include "common/same_file.h"
 #include "common/version.h"
 
 #include <algorithm>
@@ -99,6 +98,20 @@ bool RunPass2(const asmhost::AssemblyNames& names) {
     return success;
 }
 
+// Creating an output that is the source or one of its include files would destroy that
+// input before pass 2 reads it: the run ends without writing anything.
+bool RefusesAnInputAsOutput(const asmhost::AssemblyNames& names) {
+    for (const std::string& outputName : {names.ObjectName, names.ListingName}) {
+        if (asmhost::WasRead(outputName)) {
+            common::ConsoleWriteLine(
+                {"Ausgabedatei ", common::FileName(outputName), " ist die Quelldatei"});
+            asmhost::CloseSources();
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int RunTelmur(int argc, char** argv) {
@@ -143,15 +156,7 @@ int RunTelmur(int argc, char** argv) {
         common::ConsoleWriteLine({"Datei ", common::FileName(names.SourceName), " nicht gefunden"});
         return ExitFailed;
     }
-    // Creating an output that is the source would destroy it before pass 2 reads it.
-    for (const std::string& outputName : {names.ObjectName, names.ListingName}) {
-        if (common::SameFile(names.SourceName, outputName)) {
-            common::ConsoleWriteLine(
-                {"Ausgabedatei ", common::FileName(outputName), " ist die Quelldatei"});
-            asmhost::CloseSources();
-            return ExitFailed;
-        }
-    }
+    if (RefusesAnInputAsOutput(names)) return ExitFailed;
     asmhost::InstallHooks();
     asmcore::ClearSymbols();
 
@@ -159,6 +164,7 @@ int RunTelmur(int argc, char** argv) {
     common::ConsoleWriteLine(Title);
     common::ConsoleWriteLine("pass 1");
     bool success = asmcore::AssemblePass1();
+    if (success && RefusesAnInputAsOutput(names)) return ExitFailed;
     if (success) success = RunPass2(names);
     ReportOutcome(success);
 

@@ -4,12 +4,16 @@
 
 namespace common {
 
+std::optional<FileIdentity> IdentityOf(const std::string& name) {
+    struct stat info {};
+    if (stat(name.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
     if (first == second) return true;
-    struct stat a {
-    }, b{};
-    return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+    std::optional<FileIdentity> a = IdentityOf(first);
+    return a && a == IdentityOf(second);
 }
 
 } // namespace common

@@ -1,7 +1,6 @@
 #include "ide/assemble/ide_assembler_host.h"
 
 #include "asmcore/assembler.h"
-#include "common/same_file.h"
 #include "ide/shared/directory_entry.h"
 
 #include <cstdint>
@@ -29,14 +28,29 @@ void WriteListingTrailer() {
     asmcore::WriteSymbolList();
 }
 
-// Both passes; the output file, when there is one, is open for pass 2.
-bool RunPasses(bool listing, const std::string& objectName) {
-    if (listing) asmhost::WriteListing("\r\n" + std::string(asmhost::AssemblerName) + "\r\n");
-    if (!asmcore::AssemblePass1() || asmhost::Failure()) return false;
-    if (!listing && !asmhost::CreateObjectFile(objectName)) return false;
-    bool ok = asmcore::AssemblePass2(listing, !listing);
-    if (!listing) asmhost::CloseOutputFiles();
+// The listing: its heading, the lines of pass 2 after a clean pass 1, and the trailer after
+// a clean pass 2.
+bool WriteListingFile(bool pass1Ok, const std::string& listingName) {
+    if (!asmhost::CreateListingFile(listingName)) return false;
+    asmhost::WriteListing("\r\n" + std::string(asmhost::AssemblerName) + "\r\n");
+    bool ok = pass1Ok && asmcore::AssemblePass2(true, false);
+    if (ok && !asmhost::Failure()) WriteListingTrailer();
+    asmhost::CloseOutputFiles();
     return ok;
+}
+
+// The object file, only after a clean pass 1.
+bool WriteObjectFile(bool pass1Ok, const std::string& objectName) {
+    if (!pass1Ok || !asmhost::CreateObjectFile(objectName)) return false;
+    bool ok = asmcore::AssemblePass2(false, true);
+    asmhost::CloseOutputFiles();
+    return ok;
+}
+
+AssemblyOutcome OutputIsSource(const std::string& outputName) {
+    asmhost::CloseSources();
+    Lines.clear();
+    return {RunResult::OutputIsSource, FileFailureKind::Create, outputName, {}, {}};
 }
 
 AssemblyOutcome Finish(bool ok) {
@@ -72,19 +86,14 @@ AssemblyOutcome AssembleSource(std::string_view name, bool listing,
         asmhost::CloseSources();
         return {RunResult::Cancelled, FileFailureKind::Read, {}, {}, {}};
     }
-    // Creating an output that is the source would destroy it before pass 2 reads it.
+    // Creating an output that is the source or one of its include files would destroy that
+    // input before pass 2 reads it; the includes are known once pass 1 has read them.
     const std::string& outputName = listing ? names.ListingName : names.ObjectName;
-    if (common::SameFile(names.SourceName, outputName)) {
-        asmhost::CloseSources();
-        return {RunResult::OutputIsSource, FileFailureKind::Create, outputName, {}, {}};
-    }
-    if (listing && !asmhost::CreateListingFile(names.ListingName)) return Finish(false);
     InstallHooks();
-    bool ok = RunPasses(listing, names.ObjectName);
-    if (listing) {
-        if (ok && !asmhost::Failure()) WriteListingTrailer();
-        asmhost::CloseOutputFiles();
-    }
+    bool ok = asmcore::AssemblePass1();
+    if (asmhost::WasRead(outputName)) return OutputIsSource(outputName);
+    if (asmhost::Failure()) return Finish(false);
+    ok = listing ? WriteListingFile(ok, names.ListingName) : WriteObjectFile(ok, names.ObjectName);
     AssemblyOutcome outcome = Finish(ok);
     if (!listing && outcome.Result == RunResult::Success) outcome.ObjectName = names.ObjectName;
     return outcome;

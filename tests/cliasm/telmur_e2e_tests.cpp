@@ -64,6 +64,8 @@ const TelmurCase Cases[] = {
     {"io_failure", "io", {{"io"}}, "", "", 21, "Runtime error 21: io.HEX: Is a directory\r\n"},
     {"hex_is_source", "clash", {{"prog.HEX"}}, "", "", 1},
     {"prn_is_source", "clash", {{"x.PRN"}}, "", "", 1},
+    {"prn_is_include", "clash", {{"inc"}}, "", "", 1},
+    {"hex_is_include", "clash", {{"sub/hinc"}}, "", "", 1},
     {"lookup", "lookup", {{"src/prog"}}, "", "lookup", 0},
     {"lookup_cwd", "lookup_cwd", {{"src/prog"}}, "", "lookup_cwd", 0},
 };

@@ -225,6 +225,26 @@ TEST_F(HostTest, AnOutputThatIsTheSourceIsRefused) {
     EXPECT_EQ(ReadBytes("prog.PIC"), text);
 }
 
+// An include file that the output would replace: found in pass 1, before anything is written.
+TEST_F(HostTest, AnOutputThatIsAnIncludeFileIsRefused) {
+    const std::string include = "COUNT EQU 12H\r\n";
+    struct Case {
+        bool Listing;
+        const char* IncludeName;
+    };
+    for (Case c : {Case{false, "prog.HEX"}, Case{true, "regs.inc"}}) {
+        WriteFileBytes(c.IncludeName, include);
+        WriteFileBytes("prog.PIC", std::string("  INCLUDE ") + c.IncludeName + "\r\n  NOP\r\n");
+        auto outcome = AssembleSource("prog.PIC", c.Listing, [&](std::string& name) {
+            name = c.IncludeName;
+            return true;
+        });
+        EXPECT_EQ(outcome.Result, RunResult::OutputIsSource) << c.IncludeName;
+        EXPECT_EQ(outcome.FileName, c.IncludeName);
+        EXPECT_EQ(ReadBytes(c.IncludeName), include);
+    }
+}
+
 TEST_F(HostTest, AnEighthNestedIncludeIsRefused) {
     CopyTelmurSources("deep");
     EXPECT_EQ(AssembleSource("deep8", false, Keep()).Result, RunResult::SourceError);
