@@ -161,6 +161,7 @@ void Machine::Reset() {
     sleeping_ = false;
     holdInterrupt_ = false;
     lateFlags_ = 0;
+    afterLateFlags_ = false;
     cycles_ = 0;
     instructions_ = 0;
     prescaler_ = 0;
@@ -205,9 +206,8 @@ StopReason Machine::Step() {
         SleepUntil(Never);
         return sleeping_ ? StopReason::Asleep : StopReason::Stepped;
     }
-    if (!holdInterrupt_ && InterruptPending()) Interrupt();
+    Boundary();
     holdInterrupt_ = false;
-    lateFlags_ = 0;
     RunState run;
     Fill(run);
     Execute<false>(ops_[run.pc & MemoryMask], run);
@@ -256,12 +256,12 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
                 SleepUntil(cycleLimit);
                 if (sleeping_) return StopReason::CycleLimit;
             }
-            if (!holdInterrupt_ && InterruptPending()) Interrupt();
             if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
             held = holdInterrupt_;
             late = lateFlags_;
+            const bool interrupted = Boundary();
             holdInterrupt_ = false;
-            lateFlags_ = 0;
+            if (interrupted && cycles_ >= cycleLimit) return StopReason::CycleLimit;
             // A held interrupt is looked at again after the next instruction.
             lookAt_ = held || late ? 0 : std::min(cycleLimit, nextEvent_);
             Fill(run);
@@ -319,11 +319,29 @@ bool Machine::SleepsForever() const {
     return !(intcon & (INTE | RBIE)) && !conversionWakes;
 }
 
-void Machine::Interrupt() {
+// Between two instructions: an interrupt that is due is taken. The vector's instruction
+// runs two cycles after the cycle that raised the flag: one cycle of entry after a
+// one-cycle instruction, none after a two-cycle one that ran while a late flag waited.
+bool Machine::Boundary() {
+    const bool afterLate = afterLateFlags_;
+    afterLateFlags_ = lateFlags_ != 0;
+    if (!holdInterrupt_ && InterruptPending()) {
+        const bool entryOverlaps = afterLate && cycles_ - lateFlagsSeen_ >= 2;
+        Interrupt(entryOverlaps ? 0 : 1);
+        afterLateFlags_ = false;
+        lateFlags_ = 0;
+        return true;
+    }
+    lateFlagsSeen_ = cycles_;
+    lateFlags_ = 0;
+    return false;
+}
+
+void Machine::Interrupt(unsigned entryCycles) {
     Push(pc_);
     file_[INTCON] &= static_cast<std::uint8_t>(~GIE);
     pc_ = InterruptVector;
-    Tick(1);
+    if (entryCycles) Tick(entryCycles);
 }
 
 [[gnu::always_inline]] inline void Machine::Tick(unsigned cycles) {
@@ -703,6 +721,8 @@ void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
     case TMR0:
         file_[TMR0] = value;
         if (!(file_[OPTION_REG] & PSA)) prescaler_ = 0;
+        // An overflow in the cycle of the write does not happen.
+        if (afterLateFlags_ && lateFlagsSeen_ == cycles_) file_[INTCON] &= ~T0IF;
         // Held in the write cycle and the one after it.
         tmr0Inhibit_ = 2;
         timerActive_ = true;

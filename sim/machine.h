@@ -14,13 +14,15 @@
 // between two calls take effect from the next instruction on, so a caller schedules
 // an input at cycle N by running to N first.
 //
-// Timing: a write to TMR0 holds it in the write cycle and the next; an interrupt is taken
-// after the instruction that raised its flag and takes one cycle to reach 004H (an overflow
-// in an instruction's last cycle one instruction later); woken from SLEEP, the instruction
-// after it runs before the vector; the watchdog counts from the end of the CLRWDT or SLEEP
-// that cleared it, and its time-out resets at the next instruction boundary; a conversion
-// takes 10 TAD and samples its input when GO is set. A pin reads high from VDD / 2 on; an
-// input nothing drives reads low, or high through PORTB's pull-ups.
+// Timing: a write to TMR0 holds it in the write cycle and the next, and an overflow in
+// the write's cycle does not happen; an interrupt's vector instruction runs two cycles
+// after the cycle that raised the flag (the instruction under way completes, then an entry
+// cycle if any is left; an overflow counted in an instruction's last cycle belongs to the
+// next one's first); woken from SLEEP, the instruction after it runs before the vector;
+// the watchdog counts from the end of the CLRWDT or SLEEP that cleared it, and its
+// time-out resets at the next instruction boundary; a conversion takes 10 TAD and samples
+// its input when GO is set. A pin reads high from VDD / 2 on; an input nothing drives reads
+// low, or high through PORTB's pull-ups.
 #pragma once
 
 #include "isa/instruction_set.h"
@@ -212,7 +214,8 @@ private:
     void WakeUp(bool byWatchdog);
     bool WakeRequested() const;
     bool InterruptPending() const;
-    void Interrupt();
+    bool Boundary();
+    void Interrupt(unsigned entryCycles);
     std::uint8_t ReadAt(std::uint8_t address, RunState& run);
     void WriteAt(RunState& run, std::uint8_t address, std::uint8_t value, bool setsFlags);
     std::uint8_t ReadSlow(std::uint8_t address);
@@ -252,8 +255,10 @@ private:
     std::uint8_t stackPointer_ = 0;
     std::uint8_t stackDepth_ = 0;
     bool sleeping_ = false;
-    bool holdInterrupt_ = false; // woken: the next instruction runs before the vector
-    std::uint8_t lateFlags_ = 0; // INTCON flags the interrupt logic sees one instruction late
+    bool holdInterrupt_ = false;      // woken: the next instruction runs before the vector
+    std::uint8_t lateFlags_ = 0;      // INTCON flags the interrupt logic sees one instruction late
+    bool afterLateFlags_ = false;     // the last boundary held late flags back
+    std::uint64_t lateFlagsSeen_ = 0; // the cycle of that boundary
 
     // Data memory by canonical address: bank 0 at 00H-7FH, bank 1's own at 80H-FFH.
     std::array<std::uint8_t, 256> file_{};

@@ -107,6 +107,47 @@ TEST(Interrupts, Timer0OverflowEntersTheVector) {
     ASSERT_EQ(machine.Stack().size(), 1u);
 }
 
+// TMR0 := FDH with GIE and T0IE on, then NOPs, GOTO $+1s or CLRF TMR0/NOP pairs: the
+// vector's instruction runs two cycles after the cycle of the overflow, whatever runs
+// around it (no entry cycle after a two-cycle instruction), and a write to TMR0 in the
+// overflow's cycle means no overflow. The cycles are gpsim's for the same programs.
+TEST(Interrupts, VectorTwoCyclesAfterTheOverflow) {
+    struct Case {
+        int nops;
+        std::vector<std::uint16_t> tail;
+        std::uint64_t vectorAt;
+    };
+    const std::vector<std::uint16_t> nops(4, Word(NOP));
+    std::vector<std::uint16_t> gotos, clears;
+    for (std::uint16_t i = 0; i < 4; ++i)
+        gotos.push_back(Word(GOTO, 0));
+    for (int i = 0; i < 4; ++i)
+        clears.insert(clears.end(), {Word(CLRF, TMR0), Word(NOP)});
+    const Case cases[] = {{0, nops, 16},    {3, nops, 16},    {0, gotos, 16},
+                          {1, gotos, 16},   {2, gotos, 16},   {3, gotos, 16},
+                          {0, clears, 276}, {1, clears, 277}, {3, clears, 279}};
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> words = {Word(GOTO, 6), Word(NOP),     Word(NOP),
+                                            Word(NOP),     Word(GOTO, 4), Word(NOP)};
+        for (std::uint16_t word : SetOption(0xC8))
+            words.push_back(word);
+        words.insert(words.end(), {Word(MOVLW, 0xA0), Word(MOVWF, INTCON), Word(MOVLW, 0xFD),
+                                   Word(MOVWF, TMR0)});
+        words.insert(words.end(), c.nops, Word(NOP));
+        for (std::uint16_t word : c.tail) {
+            // GOTO $+1
+            const auto at = static_cast<std::uint16_t>(words.size());
+            words.push_back(word == Word(GOTO, 0) ? Word(GOTO, at + 1u) : word);
+        }
+        words.push_back(Word(GOTO, static_cast<std::uint16_t>(words.size())));
+        sim::Machine machine(ProgramFrom(words), WatchdogOff);
+        sim::Breakpoints vector;
+        vector.set(sim::InterruptVector);
+        ASSERT_EQ(machine.Run(1000, vector), sim::StopReason::Breakpoint) << c.nops;
+        EXPECT_EQ(machine.Cycles(), c.vectorAt) << c.nops << " " << std::hex << c.tail[0];
+    }
+}
+
 // A flag set by the program is taken right after the instruction that set it; RETFIE
 // comes back to the next one. Each source needs its enable bit.
 TEST(Interrupts, EverySourceWithItsEnable) {
