@@ -22,7 +22,7 @@ namespace {
 
 void OpenCalculator(IdeApplication& app) {
     if (auto calculator = app.ValidView(std::make_unique<calc::CalculatorDialog>()))
-        app.GetDesktop()->Insert(std::move(calculator));
+        app.GetDesktop()->KeepInside(*app.GetDesktop()->Insert(std::move(calculator)));
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "platform/core/commands.h"
 
-#include <algorithm>
-
 namespace platform {
 
 Application::Application(ScreenBackend& screen, InputSource& input) : Program(screen, input) {}
@@ -66,11 +64,7 @@ std::uint16_t Application::ExecuteDialog(std::unique_ptr<View> dialog, DataRecor
         valid->SetData(*data, at);
     }
     View* shown = desktop_->Insert(std::move(valid));
-    // A dialog larger than the desktop shows its top-left corner and as much as fits.
-    Rect r = shown->Bounds();
-    Point room = desktop_->Size();
-    shown->MoveTo(std::max(0, std::min(r.a.x, room.x - r.Width())),
-                  std::max(0, std::min(r.a.y, room.y - r.Height())));
+    desktop_->KeepInside(*shown);
     std::uint16_t result = desktop_->ExecView(*shown);
     if (result != cmCancel && data) {
         DataRecord values;

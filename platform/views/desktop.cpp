@@ -42,6 +42,14 @@ Rect AtLeastMinimum(const View& view, Rect r) {
 
 } // namespace
 
+void Desktop::KeepInside(View& view) {
+    Rect r = view.Bounds();
+    Point room = Size();
+    Point at{std::max(0, std::min(r.a.x, room.x - r.Width())),
+             std::max(0, std::min(r.a.y, room.y - r.Height()))};
+    if (at != r.a) view.MoveTo(at.x, at.y);
+}
+
 void Desktop::Tile(const Rect& area) {
     auto windows = Windows();
     int n = static_cast<int>(windows.size());

@@ -34,6 +34,9 @@ public:
     void NextWindow();
     // The back-most window comes to the front and takes the focus.
     void PreviousWindow();
+    // Moves a view of the desktop that reaches beyond it back in, as far as it fits: its
+    // top-left corner always shows.
+    void KeepInside(View& view);
     // cmNext and cmPrev.
     void HandleEvent(Event& event) override;
 

@@ -93,3 +93,23 @@ TEST_F(DesktopFixture, NextAndPreviousCycleThroughEveryVisibleWindow) {
               (std::vector<Window*>{w[2], w[0], w[1], w[2]}));
     EXPECT_EQ(desktop->GetBackground(), desktop->BackMost());
 }
+
+TEST_F(DesktopFixture, AViewReachingBeyondIsMovedBackInItsTopLeftFirst) {
+    // The desktop is 80 x 23.
+    struct Case {
+        Rect placed;
+        Point kept;
+    };
+    const Case cases[] = {
+        {Rect(5, 3, 34, 20), {5, 3}},    // inside: stays
+        {Rect(60, 10, 89, 27), {51, 6}}, // beyond the right and bottom edges
+        {Rect(-15, -4, 55, 12), {0, 0}}, // centred in a smaller desktop
+        {Rect(-5, -5, 95, 35), {0, 0}},  // larger than the desktop: its top-left shows
+    };
+    for (const Case& c : cases) {
+        Window* window = app.AddWindow(c.placed);
+        desktop->KeepInside(*window);
+        EXPECT_EQ(window->Origin(), c.kept) << c.placed.a.x << ", " << c.placed.a.y;
+        EXPECT_EQ(window->Size(), c.placed.b - c.placed.a);
+    }
+}
