@@ -2,6 +2,7 @@
 
 #include "ide/app/ide_application.h"
 #include "ide/editor/editor_window.h"
+#include "platform/editor/file_format.h"
 
 #include <cerrno>
 #include <cstring>
@@ -67,7 +68,9 @@ std::vector<std::string> RescueModifiedTexts(IdeApplication& app) {
         if (window == nullptr || window == app.ClipboardWindow || !window->Editor()->modified)
             continue;
         const IdeEditor& editor = *window->Editor();
-        lines.push_back(Rescue(editor.FileName(), editor.Buffer().Text()));
+        // The bytes a save would write (a UTF-8 file stays UTF-8).
+        lines.push_back(Rescue(editor.FileName(),
+                               platform::EncodeFile(editor.Buffer().Text(), editor.Encoding())));
     }
     return lines;
 }

@@ -60,6 +60,13 @@ TEST_F(RescueTest, ModifiedTextsGoBesideTheirFilesUntitledOnesIntoTheCurrentDire
     EXPECT_EQ(ReadFileBytes("sub/a.pic"), "        NOP\r\n");
 }
 
+TEST_F(RescueTest, AUtf8FileIsKeptInUtf8AsItsSaveWouldWriteIt) {
+    WriteFileBytes("umlaut.pic", "; Zähler\n");
+    Edited("umlaut.pic", "\x84"); // ä in code page 437
+    ide::RescueModifiedTexts(*app_);
+    EXPECT_EQ(ReadFileBytes("umlaut.pic.save"), "ä; Zähler\n");
+}
+
 TEST_F(RescueTest, AnExistingNameOrLinkIsNeverWrittenThroughAndAFailureIsReported) {
     WriteFileBytes("target", "not to be touched");
     fs::create_symlink("target", "a.pic.save");
