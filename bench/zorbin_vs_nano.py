@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
 """zorbin against nano, both in tmux on an 80 x 25 pane, with the same 60 KB source open:
 launch to the full first frame, resident memory, wake-ups while idle, 1,000 queued Down
-keys (processor time and bytes sent to the terminal), and zorbin's F9 until "Success !!".
-Launch and F9 are medians of paired rounds (the programs take turns).
+keys (processor time and bytes sent to the terminal), and zorbin's F9 until "Success !!"
+(on a pty of its own, so that no tmux polling adds to it). Launch is the median of paired
+rounds (the programs take turns).
 
 Usage: zorbin_vs_nano.py ZORBIN [ROUNDS] [IDLE_SECONDS]
 Processor time is the kernel's schedstat of the process; bytes are its /proc/PID/io wchar
 (everything it wrote, which for these programs is the terminal).
 """
+import fcntl
 import os
+import pty
+import select
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
+import struct
 import tempfile
+import termios
 import time
 
 SOCKET = f"zorbin_bench_{os.getpid()}"
@@ -76,6 +83,35 @@ def write_source(path):
             f.write(b"LOOP%04d: MOVLW 0x%02X  ; count the ticks, line %04d\r\n" % (i, i % 256, i))
 
 
+def f9_on_pty(zorbin, work):
+    """zorbin on a pty of its own: the time from writing F9 until "Success !!" comes back,
+    without tmux between them."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.chdir(work)
+        os.environ.update(TERM="xterm-256color", LC_ALL="C.UTF-8")
+        os.execv(zorbin, [zorbin, "small.pic"])
+    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+
+    def read_until(marker):
+        seen = b""
+        while marker not in seen:
+            if not select.select([fd], [], [], 10)[0]:
+                raise SystemExit("zorbin on the pty shows no " + marker.decode())
+            seen += os.read(fd, 65536)
+
+    read_until(b"F10")
+    time.sleep(0.2)
+    begin = time.perf_counter()
+    os.write(fd, b"\x1b[20~")  # F9
+    read_until(b"Success !!")
+    elapsed = (time.perf_counter() - begin) * 1000
+    os.kill(pid, signal.SIGTERM)
+    os.waitpid(pid, 0)
+    os.close(fd)
+    return elapsed
+
+
 class Program:
     def __init__(self, name, command, frame_done, at_line):
         self.name, self.command, self.frame_done, self.at_line = name, command, frame_done, at_line
@@ -129,14 +165,7 @@ def main():
             time.sleep(0.5)  # nothing more comes
             down[p.name] = (cpu_ms(pid) - cpu, written(pid) - out)
 
-        f9 = []
-        for _ in range(rounds):
-            start(f"{zorbin} small.pic", work)
-            wait_for(lambda s: "F9 Assemble" in s and "START:" in s)
-            begin = time.perf_counter()
-            tmux("send-keys", "F9")
-            wait_for(lambda s: "Success !!" in s)
-            f9.append((time.perf_counter() - begin) * 1000)
+        f9 = [f9_on_pty(zorbin, work) for _ in range(rounds)]
         tmux("kill-server")
 
         z, n = "zorbin", "nano"
@@ -148,7 +177,7 @@ def main():
         print(f"| wake-ups in {idle_seconds:g} s idle with the file open | {idle[z]} | {idle[n]} | – |")
         print(f"| 1,000 queued Down keys: processor ms | {down[z][0]:.1f} | {down[n][0]:.1f} | {down[z][0] / max(down[n][0], 0.001):.2f} |")
         print(f"| 1,000 queued Down keys: bytes to the terminal | {down[z][1]} | {down[n][1]} | {down[z][1] / max(down[n][1], 1):.2f} |")
-        print(f"| F9 on a 4-line file until \"Success !!\" shows, ms (median of {rounds}, tmux polling included) | {statistics.median(f9):.1f} | – | – |")
+        print(f"| F9 on a 4-line file until \"Success !!\" is sent, ms (median of {rounds}, on a pty) | {statistics.median(f9):.1f} | – | – |")
     finally:
         tmux("kill-server")
         shutil.rmtree(work, ignore_errors=True)
