@@ -3,7 +3,6 @@
 #include "tests/support/run_program.h"
 #include "tests/support/tmux_session.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,9 +15,7 @@ using test_support::FindInPath;
 using test_support::FreshDirectory;
 using test_support::RunProgram;
 
-const std::vector<std::string> Programs = {"telmur", "quendo", "zorbin"};
-// The programs that answer --version so far.
-const std::vector<std::string> ProgramsWithVersion = {"telmur", "quendo", "zorbin"};
+const std::vector<std::string> Programs = {"telmur", "quendo", "zorbin", "trazo"};
 const std::vector<std::string> ManualPages = {"telmur.1", "quendo.1", "zorbin.1", "trazo.1"};
 const std::vector<std::string> SharedFiles = {"p16c71.inc", "adc.pic", "blink.pic", "table.pic"};
 
@@ -101,13 +98,9 @@ TEST(DebianPackage, InstallsIntoAnEmptyRootAndRuns) {
     for (const std::string& program : Programs) {
         SCOPED_TRACE(program);
         ASSERT_TRUE(fs::exists(bin / program));
-        bool answers = std::find(ProgramsWithVersion.begin(), ProgramsWithVersion.end(), program) !=
-                       ProgramsWithVersion.end();
-        if (!answers) continue;
         auto version = RunProgram(bin / program, {"--version"}, work);
         EXPECT_EQ(version.Status, 0);
-        EXPECT_NE(FirstLine(version.Stdout).find(TOOL_SET_VERSION), std::string::npos)
-            << version.Stdout;
+        EXPECT_EQ(FirstLine(version.Stdout), program + " " + TOOL_SET_VERSION);
     }
 }
 
