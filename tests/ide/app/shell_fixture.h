@@ -41,17 +41,28 @@ protected:
             if (Row(y).find(text) != std::string::npos) return true;
         return false;
     }
-    // Whether the message box centred on the desktop says the text, its lines read as one
-    // (a long file name moves where the box breaks its lines).
+    // Whether the message box on the screen says the text, its lines read as one (a long
+    // file name moves where the box breaks its lines, and widens or heightens the box).
     bool BoxSays(std::string_view text) const {
-        std::string said;
-        for (int y = 9; y < 16; ++y) {
-            std::string line = Row(y).substr(21, 38);
-            line.erase(line.find_last_not_of(' ') + 1);
-            line.erase(0, line.find_first_not_of(' '));
-            if (!line.empty()) said += (said.empty() ? "" : " ") + line;
+        constexpr char TopLeft = '\xC9', TopRight = '\xBB', BottomLeft = '\xC8';
+        for (int top = 0; top < screen_.Size().y; ++top) {
+            std::string row = Row(top);
+            std::size_t title = row.find(" Information ");
+            if (title == std::string::npos) title = row.find(" Error ");
+            if (title == std::string::npos) continue;
+            std::size_t left = row.rfind(TopLeft, title);
+            std::size_t right = row.find(TopRight, title);
+            if (left == std::string::npos || right == std::string::npos) continue;
+            std::string said;
+            for (int y = top + 1; y < screen_.Size().y && Row(y)[left] != BottomLeft; ++y) {
+                std::string line = Row(y).substr(left + 1, right - left - 1);
+                line.erase(line.find_last_not_of(' ') + 1);
+                line.erase(0, line.find_first_not_of(' '));
+                if (!line.empty()) said += (said.empty() ? "" : " ") + line;
+            }
+            if (said.find(text) != std::string::npos) return true;
         }
-        return said.find(text) != std::string::npos;
+        return false;
     }
 };
 
