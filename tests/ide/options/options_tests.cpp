@@ -149,6 +149,9 @@ TEST_F(EditOptionsTest, DialogShowsTheCurrentTexts) {
     EXPECT_TRUE(input_.Showed("Assembler & Programmer - Parameter"));
     EXPECT_TRUE(input_.Showed("-f %F%E -d %P"));
     EXPECT_TRUE(input_.Showed("BRENZO.EXE"));
+    // The four characters of the extension fill its field: shown whole, not scrolled.
+    EXPECT_TRUE(input_.Showed(" .PIC "));
+    EXPECT_FALSE(input_.Showed("\x11PIC"));
 }
 
 TEST_F(EditOptionsTest, SyntaxColoursAreOnAndTheirSwitchIsStoredUnderItsOwnKey) {
