@@ -5,8 +5,11 @@
 #include "platform/editor/file_format.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +17,8 @@
 namespace ide {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -41,21 +46,35 @@ bool WriteNewFile(const std::string& name, std::string_view bytes, mode_t mode) 
     return ok;
 }
 
+// Writes the text as base.save, or as the next free base.save.N; the name it went to, or none
+// with errno telling why.
+std::optional<std::string> WriteRescue(const std::string& base, std::string_view text,
+                                       mode_t mode) {
+    for (;;) {
+        std::string name = RescueName(base, [](const std::string& candidate) {
+            struct stat seen {};
+            return lstat(candidate.c_str(), &seen) == 0;
+        });
+        if (WriteNewFile(name, text, mode)) return name;
+        // Another program took the name in the meantime: the next one.
+        if (errno != EEXIST) return std::nullopt;
+    }
+}
+
 std::string Rescue(const std::string& fileName, std::string_view text) {
     std::string base = fileName.empty() ? "Untitled" : fileName;
     // The copy is as private as the file it stands for.
     mode_t mode = 0666;
     struct stat info {};
     if (!fileName.empty() && stat(fileName.c_str(), &info) == 0) mode = info.st_mode & 0777;
-    for (;;) {
-        std::string name = RescueName(base, [](const std::string& candidate) {
-            struct stat seen {};
-            return lstat(candidate.c_str(), &seen) == 0;
-        });
-        if (WriteNewFile(name, text, mode)) return "zorbin: " + base + " gesichert als " + name;
-        // Another program took the name in the meantime: the next one.
-        if (errno != EEXIST) return "zorbin: " + base + " nicht gesichert: " + std::strerror(errno);
-    }
+    std::optional<std::string> name = WriteRescue(base, text, mode);
+    int error = errno;
+    // A folder that takes no file (read-only, gone, full) still leaves the home folder.
+    const char* home = std::getenv("HOME");
+    if (!name && home != nullptr && *home != '\0')
+        name = WriteRescue((fs::path(home) / fs::path(base).filename()).string(), text, mode);
+    if (name) return "zorbin: " + base + " gesichert als " + *name;
+    return "zorbin: " + base + " nicht gesichert: " + std::strerror(error);
 }
 
 } // namespace

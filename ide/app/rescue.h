@@ -10,8 +10,9 @@ class IdeApplication;
 
 // Writes every modified text of an editor window beside its file as NAME.save (an untitled
 // one as Untitled.save in the current directory); where that name exists, NAME.save.1,
-// NAME.save.2, ... The clipboard is not a window's text. Returns one line per text, saying
-// where it went or why it could not be written.
+// NAME.save.2, ... A text whose folder takes no file goes into the home folder ($HOME) under
+// its file's own name instead. The clipboard is not a window's text. Returns one line per text,
+// saying where it went or why it could not be written.
 std::vector<std::string> RescueModifiedTexts(IdeApplication& app);
 
 // The name for a rescued text: base + ".save", or the first of base + ".save.N" (N = 1, 2, ...)

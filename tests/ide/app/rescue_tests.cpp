@@ -3,7 +3,9 @@
 #include "ide/editor/editor_window.h"
 #include "tests/ide/assemble/ide_fixture.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 
@@ -67,7 +69,37 @@ TEST_F(RescueTest, AUtf8FileIsKeptInUtf8AsItsSaveWouldWriteIt) {
     EXPECT_EQ(ReadFileBytes("umlaut.pic.save"), "ä; Zähler\n");
 }
 
+// HOME for one test.
+class HomeFolder {
+public:
+    explicit HomeFolder(const std::string& folder) {
+        if (const char* home = std::getenv("HOME")) saved_ = home;
+        setenv("HOME", folder.c_str(), 1);
+    }
+    ~HomeFolder() {
+        if (saved_)
+            setenv("HOME", saved_->c_str(), 1);
+        else
+            unsetenv("HOME");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+TEST_F(RescueTest, ATextWhoseFolderTakesNoFileGoesIntoTheHomeFolder) {
+    fs::create_directory("home");
+    HomeFolder home(Full("home"));
+    Edited("gone/b.pic", "B"); // its directory does not exist
+    auto lines = ide::RescueModifiedTexts(*app_);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              "zorbin: " + Full("gone/b.pic") + " gesichert als " + Full("home/b.pic.save"));
+    EXPECT_EQ(ReadFileBytes("home/b.pic.save"), "B");
+}
+
 TEST_F(RescueTest, AnExistingNameOrLinkIsNeverWrittenThroughAndAFailureIsReported) {
+    HomeFolder home(Full("no-home"));
     WriteFileBytes("target", "not to be touched");
     fs::create_symlink("target", "a.pic.save");
     Edited("a.pic", "A");
