@@ -83,6 +83,28 @@ TEST_F(ZorbinSession, HangupKeepsEveryModifiedTextAndGivesTheTerminalBack) {
                                                       " gesichert als " + b + ".save.1\r\n");
 }
 
+TEST_F(ZorbinSession, TermQuitAndIntEndItTheSameWayWithTheirOwnStatus) {
+    for (int signal : {SIGTERM, SIGQUIT, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove(dir_ / "after.txt");
+        fs::remove(dir_ / "u.pic.save");
+        WriteFileBytes(dir_ / "u.pic", "");
+        ASSERT_NO_FATAL_FAILURE(StartInShell("u.pic"));
+        Type("X");
+        ASSERT_TRUE(WaitFor("X  ")) << Screen();
+        pid_t zorbin = ZorbinPid();
+        ASSERT_GT(zorbin, 0);
+        ASSERT_EQ(kill(zorbin, signal), 0);
+        ASSERT_TRUE(Eventually([&] {
+            return fs::exists(dir_ / "after.txt") && fs::file_size(dir_ / "after.txt") > 0;
+        })) << Screen();
+        EXPECT_EQ(Status(), std::to_string(128 + signal) + "\n");
+        EXPECT_EQ(ReadFileBytes(dir_ / "u.pic.save"), "X");
+        EXPECT_EQ(ReadFileBytes(dir_ / "after.txt"), ReadFileBytes(dir_ / "before.txt"));
+        tmux_->Run({"kill-server"});
+    }
+}
+
 TEST_F(ZorbinSession, FilesOnTheCommandLineOpenInWindowsOfTheirOwnTheLastOneActive) {
     WriteFileBytes(dir_ / "a.pic", "ALPHA:  NOP\r\n");
     WriteFileBytes(dir_ / "b.pic", "BETA:   NOP\r\n");
