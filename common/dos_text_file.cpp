@@ -117,9 +117,18 @@ bool DosFileWriter::Create(const std::string& name) {
     if (file_ != nullptr) std::fclose(file_);
     name_ = name;
     error_ = 0;
-    file_ = std::fopen(name.c_str(), "wb");
+    // Without O_NONBLOCK the open of a FIFO would wait for a reader; once open, writes wait
+    // again as they should.
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error_ = errno;
+        return false;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
         error_ = errno;
+        ::close(fd);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "common/hex_text.h"
 #include "common/same_file.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,30 @@ TEST(DosTextReader, OpensRegularFilesOnly) {
         EXPECT_EQ(reader.Missing(), c.missing) << c.name;
         EXPECT_EQ(reader.CannotBeRead(), c.cannotBeRead) << c.name;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// Creating an output on a FIFO without a reader fails at once instead of waiting for one;
+// with a reader the bytes reach it.
+TEST(DosFileWriter, AFifoIsWrittenOnlyWhileSomeoneReadsIt) {
+    auto dir = std::filesystem::temp_directory_path() / "common_tests_writer";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    DosFileWriter writer;
+    EXPECT_FALSE(writer.Create(fifo));
+    EXPECT_EQ(writer.Error(), ENXIO);
+
+    std::FILE* reader = std::fopen(fifo.c_str(), "rb+"); // read end open, never blocks
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(writer.Create(fifo));
+    EXPECT_TRUE(writer.Write(":00000001FF\r\n"));
+    EXPECT_TRUE(writer.Close());
+    char line[32] = {};
+    EXPECT_NE(std::fgets(line, sizeof line, reader), nullptr);
+    EXPECT_STREQ(line, ":00000001FF\r\n");
+    std::fclose(reader);
     std::filesystem::remove_all(dir);
 }
 
