@@ -112,7 +112,9 @@ void FileEditor::DrawLine(DrawContext& context, int y, int line) {
     int first = Delta().x;
     context.WriteChar(0, y, ' ', colors.blank, width);
     for (std::size_t i = 0, column = 0;
-         i < text.size() && column < static_cast<std::size_t>(first + width); ++i) {
+         i < text.size() &&
+         column < static_cast<std::size_t>(first) + static_cast<std::size_t>(width);
+         ++i) {
         char c = text[i];
         std::size_t pos = start + i;
         Attribute attr = pos >= SelStart() && pos < SelEnd() ? colors.selected : colors.text[i];
