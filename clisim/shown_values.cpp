@@ -22,14 +22,9 @@ const std::vector<ShownValue>& TracedValues() {
 }
 
 std::optional<ShownValue> NamedValue(const std::string& name) {
-    std::string upper = name;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "W") return ShownValue{name, std::nullopt};
-    if (upper == "OPTION_REG") upper = "OPTION";
-    if (upper == "INDF") return ShownValue{name, 0x00};
-    for (const sim::SpecialRegister& special : sim::SpecialRegisters)
-        if (special.name == upper) return ShownValue{name, special.address};
+    if (name == "W" || name == "w") return ShownValue{name, std::nullopt};
+    if (std::optional<std::uint8_t> address = sim::RegisterByName(name))
+        return ShownValue{name, address};
     return std::nullopt;
 }
 

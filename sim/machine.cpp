@@ -106,6 +106,17 @@ std::optional<Pin> PinByName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::uint8_t> RegisterByName(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "OPTION_REG") upper = "OPTION";
+    if (upper == "INDF") return std::uint8_t{0x00};
+    for (const SpecialRegister& special : SpecialRegisters)
+        if (special.name == upper) return special.address;
+    return std::nullopt;
+}
+
 std::string_view PinName(Pin pin) {
     return PinNames[static_cast<int>(pin)];
 }

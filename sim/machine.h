@@ -86,6 +86,9 @@ struct SpecialRegister {
 // The special function registers but INDF, in the order of their addresses: TMR0, PCL,
 // STATUS, FSR, PORTA, PORTB, ADCON0, ADRES, PCLATH, INTCON, OPTION, TRISA, TRISB, ADCON1.
 extern const std::array<SpecialRegister, 14> SpecialRegisters;
+// The file address of INDF or a special function register by its name in the register
+// definitions (OPTION_REG as well as OPTION), any letter case.
+std::optional<std::uint8_t> RegisterByName(std::string_view name);
 
 inline constexpr std::uint8_t RamStart = 0x0C; // general purpose bytes, seen in both banks
 inline constexpr std::uint8_t RamEnd = 0x2F;

@@ -197,8 +197,7 @@ std::vector<DebugRow> PinRows(const DebugSession& session) {
 }
 
 std::optional<std::uint8_t> WatchAddress(const std::string& name) {
-    for (const sim::SpecialRegister& reg : sim::SpecialRegisters)
-        if (name == reg.name) return reg.address;
+    if (std::optional<std::uint8_t> address = sim::RegisterByName(name)) return address;
     for (const asmcore::SymbolRecord* symbol = asmcore::SymbolList; symbol != nullptr;
          symbol = symbol->next)
         if (symbol->name == name && symbol->value >= 0 && symbol->value <= 0xFF)

@@ -2,9 +2,8 @@
 
 #include "ide/config/config_store.h"
 
-#include <cctype>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace ide {
@@ -15,26 +14,17 @@ constexpr std::string_view ConfigBaseName = "ZORBIN";
 constexpr std::string_view ClockKey = "simtakt";
 constexpr std::string_view RealTimeKey = "simechtzeit";
 constexpr std::size_t ValueLength = 16;
-constexpr double HighestClock = 20'000'000.0; // the fastest part of the family
+constexpr unsigned long HighestClock = 20'000'000; // the fastest part of the family
 
 } // namespace
 
-double ParseFrequency(const std::string& text) {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    double value = std::strtod(start, &end);
-    if (end == start || !(value > 0)) return 0;
-    std::string unit;
-    for (const char* c = end; *c != '\0'; ++c)
-        if (!std::isspace(static_cast<unsigned char>(*c)))
-            unit += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-    if (unit == "mhz")
-        value *= 1e6;
-    else if (unit == "khz")
-        value *= 1e3;
-    else if (!unit.empty() && unit != "hz")
+double ParseClockHertz(const std::string& text) {
+    unsigned long hertz = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hertz);
+    if (error != std::errc() || end != text.data() + text.size() || hertz == 0 ||
+        hertz > HighestClock)
         return 0;
-    return value <= HighestClock ? value : 0;
+    return static_cast<double>(hertz);
 }
 
 DebugSettings LoadDebugSettings() {
@@ -42,7 +32,7 @@ DebugSettings LoadDebugSettings() {
     if (!config::OpenConfig(ConfigBaseName)) return settings;
     std::string value;
     if (config::ReadConfigKey(ClockKey, value, ValueLength)) {
-        double clock = ParseFrequency(value);
+        double clock = ParseClockHertz(value);
         if (clock > 0) settings.ClockHz = clock;
     }
     if (config::ReadConfigKey(RealTimeKey, value, ValueLength)) settings.RealTime = value == "1";

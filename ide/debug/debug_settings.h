@@ -15,7 +15,7 @@ DebugSettings LoadDebugSettings();
 // Writes both keys.
 void StoreDebugSettings(const DebugSettings& settings);
 
-// "4000000", "4MHz", "32768 Hz", "4 mhz": the frequency in hertz; 0 when it is none.
-double ParseFrequency(const std::string& text);
+// A clock frequency in whole hertz, up to 20 MHz; 0 when the text is none.
+double ParseClockHertz(const std::string& text);
 
 } // namespace ide

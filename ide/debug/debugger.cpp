@@ -343,7 +343,7 @@ void Debugger::EditOptions() {
     std::snprintf(text, sizeof text, "%.0f", settings_.ClockHz);
     DataRecord data{std::string(text), static_cast<std::uint16_t>(settings_.RealTime ? 1 : 0)};
     if (RunDialog(app_, std::move(dialog), &data) != cmOK) return;
-    double hertz = ParseFrequency(std::get<std::string>(data.at(0)));
+    double hertz = ParseClockHertz(std::get<std::string>(data.at(0)));
     if (hertz <= 0) {
         MessageBox("Ungültige Taktfrequenz."_cp437, mfError | mfOKButton);
         return;

@@ -182,4 +182,26 @@ TEST_F(DebuggerTest, BreakpointsMoveWithTheLinesEditedAboveThem) {
     Run();
 }
 
+TEST_F(DebuggerTest, OptionsKeepTheClockAndRealTimeInTheSettingsFile) {
+    Command(ide::cmIdeDebugOptions);
+    input_.AddKeys({0x0019}); // Ctrl-Y clears the clock's field
+    input_.AddText("4MHz");
+    input_.AddKeys({kbEnter});
+    input_.AddProbe([this] { EXPECT_TRUE(BoxSays("Ungültige Taktfrequenz."_cp437)); });
+    Answer({kbEnter});
+    Command(ide::cmIdeDebugOptions);
+    input_.AddKeys({0x0019});
+    input_.AddText("32768");
+    input_.AddKeys({kbTab, kbSpace, kbEnter});
+    input_.AddProbe([this] {
+        std::string settings = test_support::ReadFileBytes(work_ / "ZORBIN.CFG");
+        EXPECT_NE(settings.find("[simtakt]32768\r\n[simechtzeit]1\r\n"), std::string::npos)
+            << settings;
+        EXPECT_EQ(Machine().Clock(), 32768.0);
+        EXPECT_TRUE(Debugger().Settings().RealTime);
+        EXPECT_EQ(ide::LoadDebugSettings().ClockHz, 32768.0);
+    });
+    Run();
+}
+
 } // namespace
