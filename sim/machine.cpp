@@ -173,6 +173,7 @@ void Machine::Reset() {
     holdInterrupt_ = false;
     lateFlags_ = 0;
     afterLateFlags_ = false;
+    pclWritten_ = false;
     cycles_ = 0;
     instructions_ = 0;
     prescaler_ = 0;
@@ -332,19 +333,22 @@ bool Machine::SleepsForever() const {
 
 // Between two instructions: an interrupt that is due is taken. The vector's instruction
 // runs two cycles after the cycle that raised the flag: one cycle of entry after a
-// one-cycle instruction, none after a two-cycle one that ran while a late flag waited.
+// one-cycle instruction, none after a two-cycle one that ran while a late flag waited
+// (but one after a write to PCL, whose second cycle does not overlap the entry).
 bool Machine::Boundary() {
     const bool afterLate = afterLateFlags_;
     afterLateFlags_ = lateFlags_ != 0;
     if (!holdInterrupt_ && InterruptPending()) {
-        const bool entryOverlaps = afterLate && cycles_ - lateFlagsSeen_ >= 2;
+        const bool entryOverlaps = afterLate && cycles_ - lateFlagsSeen_ >= 2 && !pclWritten_;
         Interrupt(entryOverlaps ? 0 : 1);
         afterLateFlags_ = false;
         lateFlags_ = 0;
+        pclWritten_ = false;
         return true;
     }
     lateFlagsSeen_ = cycles_;
     lateFlags_ = 0;
+    pclWritten_ = false;
     return false;
 }
 
@@ -361,6 +365,10 @@ void Machine::Interrupt(unsigned entryCycles) {
 }
 
 void Machine::TimerCycles(unsigned cycles) {
+    if (timerCountsJump_) {
+        ++cycles;
+        timerCountsJump_ = false;
+    }
     const unsigned held = std::min(tmr0Inhibit_, cycles);
     tmr0Inhibit_ -= held;
     timerActive_ = internalClock_ || tmr0Inhibit_;
@@ -740,7 +748,10 @@ void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
         break;
     case PCL:
         pc_ = static_cast<std::uint16_t>(((file_[PCLATH] & 0x1F) << 8 | value) & PcMask);
-        Tick(1); // the jump takes a second cycle
+        // The jump takes a second cycle, which TMR0 counts with the instruction's own.
+        ++cycles_;
+        pclWritten_ = true;
+        timerCountsJump_ = timerActive_;
         break;
     case STATUS:
         file_[STATUS] =

@@ -262,6 +262,8 @@ private:
     std::uint8_t lateFlags_ = 0;      // INTCON flags the interrupt logic sees one instruction late
     bool afterLateFlags_ = false;     // the last boundary held late flags back
     std::uint64_t lateFlagsSeen_ = 0; // the cycle of that boundary
+    bool pclWritten_ = false;         // since that boundary
+    bool timerCountsJump_ = false;    // TMR0 is yet to count a PCL write's second cycle
 
     // Data memory by canonical address: bank 0 at 00H-7FH, bank 1's own at 80H-FFH.
     std::array<std::uint8_t, 256> file_{};

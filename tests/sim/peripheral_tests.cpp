@@ -148,6 +148,64 @@ TEST(Interrupts, VectorTwoCyclesAfterTheOverflow) {
     }
 }
 
+// The overflow in a NOP's cycle (seen late), then a two-cycle instruction: a GOTO's second
+// cycle is the entry's, a write to PCL's is not (gpsim's cycles: 16 and 17).
+TEST(Interrupts, EntryAfterATwoCycleInstruction) {
+    const auto tail = [](std::uint16_t word) {
+        std::vector<std::uint16_t> words = {Word(GOTO, 6), Word(NOP),     Word(NOP),
+                                            Word(NOP),     Word(GOTO, 4), Word(NOP)};
+        for (std::uint16_t option : SetOption(0xC8))
+            words.push_back(option);
+        words.insert(words.end(), {Word(MOVLW, 0xA0), Word(MOVWF, INTCON), Word(MOVLW, 0xFD),
+                                   Word(MOVWF, TMR0), Word(MOVLW, 0)});
+        words.push_back(Word(GOTO, static_cast<std::uint16_t>(words.size() + 1)));
+        words.push_back(Word(NOP));
+        words.push_back(word == Word(GOTO, 0)
+                            ? Word(GOTO, static_cast<std::uint16_t>(words.size() + 1))
+                            : word);
+        words.insert(words.end(),
+                     {Word(NOP), Word(GOTO, static_cast<std::uint16_t>(words.size() + 1))});
+        return words;
+    };
+    for (auto [word, vectorAt] : {std::pair{Word(GOTO, 0), 16u}, {Word(ADDWF, PCL, 1), 17u}}) {
+        sim::Machine machine(ProgramFrom(tail(word)), WatchdogOff);
+        sim::Breakpoints vector;
+        vector.set(sim::InterruptVector);
+        ASSERT_EQ(machine.Run(1000, vector), sim::StopReason::Breakpoint);
+        EXPECT_EQ(machine.Cycles(), vectorAt) << std::hex << word;
+    }
+}
+
+// TMR0 at 1:2 or 1:4 from a CLRF, then SLEEP after n NOPs, the watchdog's wake-up, and
+// TMR0 read at once and ten cycles later (two at 1:1): TMR0 counts up to SLEEP's cycle,
+// not while asleep, and its prescaler keeps the count. (gpsim loses the prescaler's count,
+// so it reads one less in half of these; the peer tests list it.)
+TEST(Timer0, StopsInSleepAndKeepsThePrescalerCount) {
+    struct Case {
+        std::uint8_t option;
+        int nops;
+        std::uint8_t atWake, later;
+    } cases[] = {{0xC0, 0, 0, 5}, {0xC0, 2, 1, 6}, {0xC0, 3, 1, 6}, {0xC0, 7, 3, 8},
+                 {0xC1, 4, 1, 3}, {0xC1, 5, 1, 3}, {0xC1, 7, 1, 4}, {0xC8, 2, 2, 4}};
+    for (const Case& c : cases) {
+        std::vector<std::uint16_t> words = SetOption(c.option);
+        words.push_back(Word(CLRF, TMR0));
+        words.insert(words.end(), c.nops, Word(NOP));
+        words.insert(words.end(), {Word(SLEEP), Word(MOVF, TMR0, 0), Word(MOVWF, 0x21)});
+        if (c.option == 0xC8) {
+            words.insert(words.end(), {Word(MOVF, TMR0, 0), Word(MOVWF, 0x22)});
+        } else {
+            words.insert(words.end(), 8, Word(NOP));
+            words.insert(words.end(), {Word(MOVF, TMR0, 0), Word(MOVWF, 0x22)});
+        }
+        words.push_back(Word(GOTO, Loop));
+        sim::Machine machine(ProgramFrom(words));
+        RunToLoop(machine);
+        EXPECT_EQ(machine.Peek(0x21), c.atWake) << std::hex << unsigned(c.option) << " " << c.nops;
+        EXPECT_EQ(machine.Peek(0x22), c.later) << std::hex << unsigned(c.option) << " " << c.nops;
+    }
+}
+
 // A flag set by the program is taken right after the instruction that set it; RETFIE
 // comes back to the next one. Each source needs its enable bit.
 TEST(Interrupts, EverySourceWithItsEnable) {
