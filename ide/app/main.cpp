@@ -2,6 +2,7 @@
 #include "asmcore/assembler.h"
 #include "common/console.h"
 #include "common/cp437.h"
+#include "common/run_time_error.h"
 #include "common/version.h"
 #include "ide/app/farewell.h"
 #include "ide/app/ide_application.h"
@@ -45,12 +46,16 @@ void OpenFiles(ide::IdeApplication& app, const std::vector<std::string>& names) 
 
 int main(int argc, char** argv) {
     std::vector<std::string> files(argv + 1, argv + argc);
-    if (files.size() == 1 && files[0] == "--help") {
-        PrintUsage();
-        return 0;
-    }
-    if (files.size() == 1 && files[0] == "--version") {
-        common::ConsoleWriteLine("zorbin " + std::string(common::ToolSetVersion));
+    if (files.size() == 1 && (files[0] == "--help" || files[0] == "--version")) {
+        // A standard output that takes nothing ends it as it ends telmur and quendo.
+        try {
+            if (files[0] == "--help")
+                PrintUsage();
+            else
+                common::ConsoleWriteLine("zorbin " + std::string(common::ToolSetVersion));
+        } catch (const common::IoFailure& failure) {
+            common::RunTimeError(failure.ErrorNumber, failure.FileName);
+        }
         return 0;
     }
     asmcore::InitCore();

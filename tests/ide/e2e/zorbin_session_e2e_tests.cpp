@@ -151,6 +151,11 @@ TEST_F(ZorbinSession, HelpAndVersionPrintAndEndWithoutTheTerminal) {
         auto result = test_support::RunProgram(ZORBIN_PATH, {option}, dir_);
         EXPECT_EQ(result.Status, 0) << option;
         EXPECT_EQ(result.Stdout.rfind(firstLine, 0), 0u) << result.Stdout;
+        // An output that takes nothing is a failure, reported as telmur reports it.
+        auto full = test_support::RunProgram(
+            "/bin/sh", {"-c", std::string(ZORBIN_PATH) + " " + option + " >/dev/full"}, dir_);
+        EXPECT_EQ(full.Status, 28) << option;
+        EXPECT_EQ(full.Stderr, "Runtime error 28: standard output: No space left on device\r\n");
     }
 }
 
