@@ -57,7 +57,7 @@ std::string SummaryReport(const sim::Machine& machine, const std::string& stopTe
     text += "Stapel  " + (stack.empty() ? std::string("leer") : stack) + LineEnd;
     text += LineEnd + std::string("     ");
     for (unsigned column = 0; column < 16; ++column)
-        text += " " + common::Hex2(column).substr(1) + " ";
+        text += "  " + common::Hex2(column).substr(1);
     text += LineEnd;
     for (unsigned bank : {0x00u, 0x80u})
         for (unsigned row = 0; row < 0x30; row += 0x10) {

@@ -85,7 +85,7 @@ VcdTimescale ChooseTimescale(double clockHz) {
     double cycleSeconds = 4.0 / clockHz;
     for (const auto& unit : units) {
         double count = cycleSeconds / unit.Seconds;
-        if (count >= 1.0 && std::fabs(count - std::round(count)) < 1e-6 * count)
+        if (count >= 1.0 && std::fabs(count - std::round(count)) < 1e-6)
             return {unit.Text, std::round(count)};
     }
     return {"1 ps", cycleSeconds / 1e-12};
@@ -114,8 +114,12 @@ std::string Bits(std::uint8_t value) {
 
 VcdWriter::Signals VcdWriter::Read(const sim::Machine& machine) const {
     Signals signals;
-    for (int pin = 0; pin < sim::PinCount; ++pin)
-        signals.Pins.push_back(machine.PinAt(static_cast<sim::Pin>(pin)).level);
+    for (int pin = 0; pin < sim::PinCount; ++pin) {
+        sim::PinState state = machine.PinAt(static_cast<sim::Pin>(pin));
+        // An input that nothing drives or pulls up floats.
+        bool floating = !state.output && !state.driven && !state.level;
+        signals.Pins.push_back(floating ? 'z' : state.level ? '1' : '0');
+    }
     signals.Values = Snapshot(machine, values_);
     return signals;
 }
@@ -144,7 +148,7 @@ std::string VcdWriter::Changes(const Signals& now, bool all) const {
     std::string text;
     for (std::size_t pin = 0; pin < now.Pins.size(); ++pin)
         if (all || now.Pins[pin] != last_.Pins[pin])
-            text += (now.Pins[pin] ? "1" : "0") + Identifier(pin) + LineEnd;
+            text += now.Pins[pin] + Identifier(pin) + LineEnd;
     for (std::size_t i = 0; i < now.Values.size(); ++i)
         if (all || now.Values[i] != last_.Values[i])
             text += Bits(now.Values[i]) + " " + Identifier(sim::PinCount + i) + LineEnd;

@@ -64,7 +64,7 @@ public:
 
 private:
     struct Signals {
-        std::vector<bool> Pins;
+        std::vector<char> Pins; // '0', '1' or 'z'
         std::vector<std::uint8_t> Values;
     };
     Signals Read(const sim::Machine& machine) const;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -305,6 +306,36 @@ INSTANTIATE_TEST_SUITE_P(Listed, GpsimDeparture, testing::ValuesIn(GpsimExceptio
                          [](const testing::TestParamInfo<GpsimException>& exception) {
                              return std::string(exception.param.Name);
                          });
+
+// gpasm's __CONFIG switches the watchdog: a program that never clears it is reset by it, and
+// counts the resets in 0CH, only when it is on.
+TEST(WatchdogInTheConfigurationWord, ResetsOnlyWhenItIsOn) {
+    std::string gpasm = test_support::FindInPath("gpasm");
+    if (gpasm.empty()) GTEST_SKIP() << "gpasm is not installed";
+    fs::path work = test_support::FreshDirectory("trazo_config_watchdog");
+    for (auto [name, config, resets] : {std::tuple{"on", 0x3FFF, 2}, {"off", 0x3FFB, 0}}) {
+        SCOPED_TRACE(name);
+        std::string file = std::string("wdt") + name;
+        WriteFileBytes(work / (file + ".asm"),
+                       "        processor 16c71\n"
+                       "        __CONFIG " +
+                           Hex(static_cast<unsigned>(config)) +
+                           "\n"
+                           "        org 0\n"
+                           "        btfss 3,4       ; TO clear: the watchdog has reset it\n"
+                           "        incf 0x0C,f\n"
+                           "loop    goto loop\n"
+                           "        end\n");
+        auto assembled = RunProgram(gpasm, {file + ".asm"}, work);
+        ASSERT_EQ(assembled.Status, 0) << assembled.Stdout << assembled.Stderr;
+        // The watchdog's 18 ms with the reset prescaler of 1:128: a reset every 2,304,000 cycles.
+        auto state = RunTrazo(work, {"--cycles", "5000000", "--json", file + ".hex"});
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->Config, static_cast<unsigned>(config));
+        EXPECT_EQ(state->Ram.at(0), static_cast<unsigned>(resets));
+        EXPECT_EQ(state->SfrValue("STATUS") & 0x10, resets ? 0u : 0x10u);
+    }
+}
 
 // The examples do in trazo what the gpsim peer test sees them do in gpsim.
 class ExampleInTrazo : public testing::TestWithParam<example_runs::ExampleRun> {};
