@@ -309,6 +309,7 @@ void Machine::SleepUntil(std::uint64_t cycleLimit) {
 
 void Machine::WakeUp(bool byWatchdog) {
     sleeping_ = false;
+    if (internalClock_) TimerInput(1);
     if (byWatchdog) file_[STATUS] &= static_cast<std::uint8_t>(~TO);
     // The instruction after SLEEP is fetched already: it runs before the vector.
     holdInterrupt_ = true;
@@ -624,6 +625,10 @@ void Machine::Sleep() {
     ClearWatchdog(cycles_);
     file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~PD) | TO);
     sleeping_ = true;
+    // TMR0 stops with the clock in SLEEP's own cycle, which it counts in the wake-up's
+    // instead (as gpsim has it): an overflow due then does not undo the SLEEP.
+    tmr0Inhibit_ = std::max(tmr0Inhibit_, 1u);
+    timerActive_ = true;
     // A conversion on the oscillator's clock stops with it.
     if (converting_ && (file_[ADCON0] >> 6) != 3) {
         converting_ = false;

@@ -21,8 +21,9 @@
 // next one's first); woken from SLEEP, the instruction after it runs before the vector;
 // the watchdog counts from the end of the CLRWDT or SLEEP that cleared it, and its
 // time-out resets at the next instruction boundary; a conversion takes 10 TAD and samples
-// its input when GO is set. A pin reads high from VDD / 2 on; an input nothing drives reads
-// low, or high through PORTB's pull-ups.
+// its input when GO is set; TMR0 stops in SLEEP's cycle and counts it in the wake-up's.
+// A pin reads high from VDD / 2 on; an input nothing drives reads low, or high through
+// PORTB's pull-ups.
 #pragma once
 
 #include "isa/instruction_set.h"

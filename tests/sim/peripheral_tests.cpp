@@ -206,6 +206,23 @@ TEST(Timer0, StopsInSleepAndKeepsThePrescalerCount) {
     }
 }
 
+// TMR0 := FEH at 1:1 with T0IE on, two NOPs, SLEEP: the overflow due in SLEEP's cycle comes
+// with the wake-up, so the watchdog ends the sleep (gpsim: 18011 cycles to the instruction
+// after SLEEP; here a GOTO to the loop follows).
+TEST(Timer0, AnOverflowDueInSleepsCycleComesAfterTheWakeUp) {
+    std::vector<std::uint16_t> words = SetOption(0xC8);
+    words.insert(words.end(),
+                 {Word(MOVLW, 0x20), Word(MOVWF, INTCON), Word(MOVLW, 0xFE), Word(MOVWF, TMR0),
+                  Word(NOP), Word(NOP), Word(SLEEP), Word(GOTO, Loop)});
+    sim::Machine machine(ProgramFrom(words));
+    machine.Run(1000, {});
+    EXPECT_TRUE(machine.Sleeping());
+    EXPECT_EQ(machine.Peek(TMR0), 0xFF);
+    RunToLoop(machine);
+    EXPECT_EQ(machine.Cycles(), 18011u + 2);
+    EXPECT_EQ(machine.Peek(INTCON), 0x24);
+}
+
 // A flag set by the program is taken right after the instruction that set it; RETFIE
 // comes back to the next one. Each source needs its enable bit.
 TEST(Interrupts, EverySourceWithItsEnable) {
