@@ -46,6 +46,15 @@ extern SymbolRecord* SymbolList;
 // Stores a message, cut to 80 characters; a later message replaces an earlier one.
 void SetErrorText(std::string_view message);
 
+// ErrorText around the file name it holds (an include file that does not open): the name is
+// the file system's bytes, the rest the core's text. Name empty: the whole text is Before.
+struct ErrorTextParts {
+    std::string_view Before;
+    std::string_view Name;
+    std::string_view After;
+};
+ErrorTextParts SplitErrorText();
+
 // Core start-up: default hooks (reading gives nothing, writing does nothing), no symbols.
 void InitCore();
 bool AssemblePass1();

@@ -47,8 +47,30 @@ char CurrentChar = '\0';
 std::int16_t ListedLineNumber = 0;
 std::int16_t ListedIncludeDepth = 0;
 
+namespace {
+
+std::string ErrorFileName; // the file name within ErrorText, empty when it names none
+
+} // namespace
+
 void SetErrorText(std::string_view message) {
     ErrorText.assign(message.substr(0, MaxErrorLength));
+    ErrorFileName.clear();
+}
+
+void SetErrorTextNaming(std::string_view before, std::string_view fileName,
+                        std::string_view after) {
+    SetErrorText(std::string(before) + std::string(fileName) + std::string(after));
+    // A name the cut reached is shown as the text it became.
+    if (before.size() + fileName.size() <= ErrorText.size()) ErrorFileName = fileName;
+}
+
+ErrorTextParts SplitErrorText() {
+    std::string_view text = ErrorText;
+    std::size_t at = ErrorFileName.empty() ? std::string_view::npos : text.find(ErrorFileName);
+    if (at == std::string_view::npos) return {text, {}, {}};
+    return {text.substr(0, at), text.substr(at, ErrorFileName.size()),
+            text.substr(at + ErrorFileName.size())};
 }
 
 void InitCore() {

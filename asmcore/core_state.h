@@ -10,6 +10,9 @@
 
 namespace asmcore {
 
+// SetErrorText of before + fileName + after, remembering where the file name stands.
+void SetErrorTextNaming(std::string_view before, std::string_view fileName, std::string_view after);
+
 inline constexpr std::size_t MaxLineText = 255;
 inline constexpr std::size_t MaxIdentifier = 32;
 // An operand count above three: the scanner's count of a longer list, and in an

@@ -1,6 +1,7 @@
 #include "asmcore/include_files.h"
 
 #include "asmcore/assembler.h"
+#include "asmcore/core_state.h"
 #include "asmcore/messages.h"
 
 namespace asmcore {
@@ -27,8 +28,7 @@ void PushIncludeFile(common::IncludeStack& sources, const std::string& fileName,
         if (open(reader, candidate)) return;
         if (!reader.Missing()) break;
     }
-    SetErrorText(std::string(messages::CannotFindBefore) + fileName +
-                 std::string(messages::CannotFindAfter));
+    SetErrorTextNaming(messages::CannotFindBefore, fileName, messages::CannotFindAfter);
 }
 
 } // namespace asmcore

@@ -79,7 +79,8 @@ void ReportOutcome(bool success) {
     }
     common::ConsoleWriteLine("line " + std::to_string(asmcore::LineNumber) + " : " +
                              MarkErrorPosition());
-    common::ConsoleWriteLine(asmcore::ErrorText);
+    asmcore::ErrorTextParts error = asmcore::SplitErrorText();
+    common::ConsoleWriteLine({error.Before, common::FileName(error.Name), error.After});
 }
 
 // Pass 2 with listing and object output, then the listing's trailer and symbol list.

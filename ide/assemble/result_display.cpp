@@ -2,6 +2,7 @@
 
 #include "asmcore/assembler.h"
 #include "ide/shared/ide_commands.h"
+#include "platform/core/screen_names.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/dialogs/static_text.h"
 
@@ -19,6 +20,13 @@ void ShowCentred(std::string_view text, std::uint16_t kind) {
                              kind | platform::mfOKButton);
 }
 
+// The core's message, a file name in it shown by its characters.
+std::string ErrorMessage() {
+    asmcore::ErrorTextParts error = asmcore::SplitErrorText();
+    return std::string(error.Before) + platform::NameForScreen(error.Name) +
+           std::string(error.After);
+}
+
 } // namespace
 
 void ResultDisplayStep(IdeShell& app) {
@@ -30,7 +38,7 @@ void ResultDisplayStep(IdeShell& app) {
         break;
     case ResultState::ShowError:
         app.ResultState = ResultState::None;
-        ShowCentred(asmcore::ErrorText, platform::mfError);
+        ShowCentred(ErrorMessage(), platform::mfError);
         break;
     case ResultState::Succeeded:
         app.ResultState = ResultState::ShowSuccess;

@@ -197,6 +197,14 @@ TEST(TelmurUmlautNames, AreShownAndWrittenAsTheirBytes) {
     result = RunProgram(TELMUR_PATH, {"Maß.pic"}, work);
     EXPECT_EQ(result.Status, 21);
     EXPECT_EQ(result.Stderr, "Runtime error 21: Maß.HEX: Is a directory\r\n");
+
+    // An include file's name comes from the source's bytes, a UTF-8 source here.
+    test_support::WriteFileBytes(work / "Obst.pic", "        INCLUDE Äpfel.inc\r\n");
+    result = RunProgram(TELMUR_PATH, {"Obst.pic"}, work);
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Stdout.find("\r\nkann Datei \"Äpfel.inc\" nicht finden\r\n"),
+              std::string::npos)
+        << result.Stdout;
     fs::remove_all(work);
 }
 

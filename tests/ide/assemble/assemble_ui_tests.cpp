@@ -112,6 +112,17 @@ TEST_F(AssembleActiveTest, SourceErrorStoresThePositionForTheEditor) {
     EXPECT_FALSE(platform::CommandEnabled(ide::cmIdeRunProgrammer));
 }
 
+TEST_F(AssembleActiveTest, AMissingIncludeFileIsNamedByItsCharacters) {
+    platform::SetFileNamesUtf8(true);
+    WriteFileBytes("OBST.PIC", "        INCLUDE \xC3\x84pfel.inc\r\n"); // UTF-8 "Äpfel.inc"
+    ide::AssembleActive(*app_, ide::cmIdeAssemble, "OBST.PIC");
+    Answer({kbEnter});
+    for (int step = 0; step < 2; ++step)
+        ide::ResultDisplayStep(*app_);
+    platform::SetFileNamesUtf8(std::nullopt);
+    EXPECT_TRUE(input_.Showed("kann Datei \"\x8Epfel.inc\" nicht finden")); // code page 437 Ä
+}
+
 TEST_F(AssembleActiveTest, MissingSourceShowsItsNameAndChangesNothing) {
     WriteFileBytes("PROG", "  NOP\r\n");
     Answer({kbEnter});
