@@ -358,7 +358,6 @@ private:
             Loop(InnerCount, 1 + Below(30), 1 + Below(4));
         else
             Operations(Below(6));
-        if (Chance(4)) Emit("INCF", FileOperand(Tmr0, true));
         Emit("MOVF", FileOperand(Tmr0, false));
         Emit("MOVWF", Number(DataAddress()));
         AwaitHalfPeriod();
