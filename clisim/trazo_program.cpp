@@ -15,7 +15,6 @@
 #include "sim/machine.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -40,7 +39,7 @@ constexpr const char* HelpText =
     "  --json                   den Zustand am Ende als ein JSON-Objekt\r\n"
     "  --help, --version\r\n"
     "Exitstatus: 0 angehalten, 1 HEX-Datei fehlt oder ist fehlerhaft, 2 WO nicht erreicht,\r\n"
-    "            64 Aufruffehler\r\n";
+    "            64 Aufruffehler, sonst die Nummer eines Ein-/Ausgabefehlers\r\n";
 
 struct FileNames {
     std::string HexName;
@@ -59,10 +58,11 @@ struct LoadedHex {
 };
 
 // The HEX file as the device takes it; nothing, with the message on err, when it is
-// missing or faulty.
+// missing or faulty. A file that is there but cannot be read is an input/output failure.
 std::optional<LoadedHex> LoadHex(const std::string& hexName, std::ostream& err) {
     common::DosTextReader hexFile;
     if (!common::OpenForRead(hexFile, hexName)) {
+        if (hexFile.CannotBeRead()) throw common::IoFailure{hexFile.Error(), hexName};
         err << "Datei " << hexName << " nicht gefunden" << LineEnd;
         return std::nullopt;
     }
@@ -72,9 +72,6 @@ std::optional<LoadedHex> LoadHex(const std::string& hexName, std::ostream& err) 
     } catch (const reasm::HexError& error) {
         err << hexName << ":" << LineEnd << common::Cp437ToUtf8(error.HexLine) << LineEnd
             << common::Cp437ToUtf8(error.Message) << LineEnd;
-        return std::nullopt;
-    } catch (const common::IoFailure& failure) {
-        err << failure.FileName << ": " << std::strerror(failure.ErrorNumber) << LineEnd;
         return std::nullopt;
     }
     LoadedHex loaded{{}, reasm::ConfigurationWord(memory)};

@@ -82,6 +82,16 @@ TEST_F(TrazoTest, ExitStatusesAndTheirMessages) {
     }
 }
 
+TEST_F(TrazoTest, AHexFileThatMayNotBeReadIsARunTimeErrorNotAMissingFile) {
+    if (!test_support::UnprivilegedRunner::Available()) GTEST_SKIP() << "root without setpriv";
+    WriteFileBytes(dir / "prog.HEX", ":00000001FF\r\n");
+    fs::permissions(dir / "prog.HEX", fs::perms::none);
+    auto result = test_support::UnprivilegedRunner::Run(TRAZO_PATH, {"prog.HEX"}, dir);
+    EXPECT_EQ(result.Status, 13);
+    EXPECT_EQ(result.Stdout, "");
+    EXPECT_EQ(result.Stderr, "Runtime error 13: prog.HEX: Permission denied\r\n");
+}
+
 TEST_F(TrazoTest, HelpAndVersion) {
     auto help = Trazo({"--help"});
     EXPECT_EQ(help.Status, 0);
