@@ -28,6 +28,7 @@ constexpr std::uint8_t ADON = 0x01, ADIF = 0x02, GO = 0x04;
 constexpr std::uint64_t Never = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint16_t PcMask = 0x1FFF;
 constexpr std::uint16_t MemoryMask = ProgramSize - 1;
+constexpr unsigned GotoCycles = 2;
 
 // The register a file address (bank bit 7 included) reaches.
 constexpr std::array<std::uint8_t, 256> MakeAliases() {
@@ -154,6 +155,16 @@ void Machine::Predecode() {
             }
         }
         ops_[address] = op;
+    }
+    // A skip that does not skip a GOTO may take the GOTO along, its target at hand.
+    for (std::size_t address = 0; address < ProgramSize; ++address) {
+        Op& op = ops_[address];
+        const Op& next = ops_[(address + 1) & MemoryMask];
+        using enum isa::Mnemonic;
+        const bool skip = op.mnemonic == DECFSZ || op.mnemonic == INCFSZ || op.mnemonic == BTFSC ||
+                          op.mnemonic == BTFSS;
+        op.gotoFollows = skip && next.mnemonic == GOTO;
+        if (op.gotoFollows) op.target = next.target;
     }
 }
 
@@ -289,6 +300,10 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
         }
         // Without breakpoints a skip that does not skip a GOTO may take the GOTO along.
         Execute<!WithBreakpoints>(ops_[run.pc & MemoryMask], run);
+        // A second copy of the dispatch, so that each of a loop's jumps is predicted apart.
+        if constexpr (!WithBreakpoints) {
+            if (run.cycles < run.lookAt) Execute<true>(ops_[run.pc & MemoryMask], run);
+        }
     }
 }
 
@@ -492,7 +507,7 @@ template <bool TakeGoto>
         if (result == 0)
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
-            cycles += FollowingGoto(run, cycles);
+            cycles += FollowingGoto(op, run, cycles);
         break;
     }
     case RLF:
@@ -526,13 +541,13 @@ template <bool TakeGoto>
         if (!(ReadAt(address, run) & op.value))
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
-            cycles += FollowingGoto(run, cycles);
+            cycles += FollowingGoto(op, run, cycles);
         break;
     case BTFSS:
         if (ReadAt(address, run) & op.value)
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
-            cycles += FollowingGoto(run, cycles);
+            cycles += FollowingGoto(op, run, cycles);
         break;
     case CALL:
         Push(run.pc);
@@ -585,13 +600,12 @@ template <bool TakeGoto>
 
 // The loop's DECFSZ/GOTO and BTFSS/GOTO pairs: when nothing is to be looked at between the
 // two, the GOTO runs at once, without a trip through the dispatch; its cycles come back.
-[[gnu::always_inline]] inline unsigned Machine::FollowingGoto(RunState& run, unsigned cycles) {
-    const Op& next = ops_[run.pc & MemoryMask];
-    if (next.mnemonic != isa::Mnemonic::GOTO || timerActive_ || run.cycles + cycles >= run.lookAt)
-        return 0;
+[[gnu::always_inline]] inline unsigned Machine::FollowingGoto(const Op& op, RunState& run,
+                                                              unsigned cycles) {
+    if (!op.gotoFollows || timerActive_ || run.cycles + cycles >= run.lookAt) return 0;
     ++run.instructions;
-    run.pc = JumpTarget(next.target);
-    return next.cycles;
+    run.pc = JumpTarget(op.target);
+    return GotoCycles;
 }
 
 [[gnu::always_inline]] inline unsigned Machine::Skip(std::uint16_t& pc) {

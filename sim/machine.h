@@ -176,11 +176,12 @@ private:
     // A program word decoded once at load.
     struct Op {
         isa::Mnemonic mnemonic = isa::Mnemonic::NOP;
-        std::uint8_t file = 0;    // f
-        std::uint8_t value = 0;   // k8, the bit's mask, or the TRIS port
-        bool toFile = false;      // d
-        std::uint16_t target = 0; // k11
+        std::uint8_t file = 0;  // f
+        std::uint8_t value = 0; // k8, the bit's mask, or the TRIS port
+        bool toFile = false;    // d
         std::uint8_t cycles = 1;
+        bool gotoFollows = false; // a skip with a GOTO after it
+        std::uint16_t target = 0; // k11; of a skip with a GOTO after it, the GOTO's
     };
 
     void Predecode();
@@ -199,7 +200,7 @@ private:
     void Fill(RunState& run) const;
 
     template <bool TakeGoto> [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
-    unsigned FollowingGoto(RunState& run, unsigned cycles);
+    unsigned FollowingGoto(const Op& op, RunState& run, unsigned cycles);
     unsigned Skip(std::uint16_t& pc);
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
                bool setsFlags = true);
