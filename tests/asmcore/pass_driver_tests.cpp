@@ -1,4 +1,5 @@
 #include "asmcore/assembler.h"
+#include "asmcore/messages.h"
 #include "asmcore/symbols.h"
 #include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
@@ -100,7 +101,7 @@ TEST(PassDriver, ErrorColumnStandsWhereScanningStopped) {
 // Program memory ends at 1FFFH: a word beyond it is an error on its line in pass 1, so no
 // word of the source can wrap to address 0. A label there holds no word and is accepted.
 TEST(PassDriver, WordsBeyondProgramMemoryAreRefused) {
-    const std::string beyond = std::string("Adresse außerhalb des Programmspeichers"_cp437);
+    const std::string beyond(asmcore::messages::BeyondProgramMemory);
     struct Case {
         Lines source;
         std::string error; // empty: success
