@@ -300,8 +300,9 @@ StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpo
         }
         // Without breakpoints a skip that does not skip a GOTO may take the GOTO along.
         Execute<!WithBreakpoints>(ops_[run.pc & MemoryMask], run);
-        // A second copy of the dispatch, so that each of a loop's jumps is predicted apart.
+        // More copies of the dispatch, so that each of a loop's jumps is predicted apart.
         if constexpr (!WithBreakpoints) {
+            if (run.cycles < run.lookAt) Execute<true>(ops_[run.pc & MemoryMask], run);
             if (run.cycles < run.lookAt) Execute<true>(ops_[run.pc & MemoryMask], run);
         }
     }
@@ -412,8 +413,12 @@ void Machine::SlowEvents() {
 }
 
 void Machine::ScheduleEvents() {
-    nextEvent_ = std::min(watchdogDue_, converting_ ? conversionDue_ : Never);
+    FindNextEvent();
     lookAt_ = std::min(lookAt_, nextEvent_);
+}
+
+[[gnu::always_inline]] inline void Machine::FindNextEvent() {
+    nextEvent_ = std::min(watchdogDue_, converting_ ? conversionDue_ : Never);
 }
 
 // ---- the instructions ----
@@ -500,16 +505,11 @@ template <bool TakeGoto>
         w_ = op.value;
         break;
     case DECFSZ:
-    case INCFSZ: {
-        const std::uint8_t result =
-            Mask8(ReadAt(address, run) + (op.mnemonic == INCFSZ ? 1u : 0xFFu));
-        Store(run, op, address, result, false);
-        if (result == 0)
-            cycles += Skip(run.pc);
-        else if constexpr (TakeGoto)
-            cycles += FollowingGoto(op, run, cycles);
+        cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) - 1u), cycles);
         break;
-    }
+    case INCFSZ:
+        cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) + 1u), cycles);
+        break;
     case RLF:
     case RRF: {
         const unsigned value = ReadAt(address, run);
@@ -598,6 +598,16 @@ template <bool TakeGoto>
     }
 }
 
+template <bool TakeGoto>
+[[gnu::always_inline]] inline unsigned Machine::SkipIfZero(const Op& op, RunState& run,
+                                                           std::uint8_t address,
+                                                           std::uint8_t result, unsigned cycles) {
+    Store(run, op, address, result, false);
+    if (result == 0) return Skip(run.pc);
+    if constexpr (TakeGoto) return FollowingGoto(op, run, cycles);
+    return 0;
+}
+
 // The loop's DECFSZ/GOTO and BTFSS/GOTO pairs: when nothing is to be looked at between the
 // two, the GOTO runs at once, without a trip through the dispatch; its cycles come back.
 [[gnu::always_inline]] inline unsigned Machine::FollowingGoto(const Op& op, RunState& run,
@@ -664,7 +674,8 @@ std::uint16_t Machine::Pop() {
 }
 
 [[gnu::always_inline]] inline std::uint16_t Machine::JumpTarget(std::uint16_t target) const {
-    return static_cast<std::uint16_t>((target | (file_[PCLATH] & 0x18) << 8) & PcMask);
+    // target is a k11, so the result has 13 bits.
+    return static_cast<std::uint16_t>(target | (file_[PCLATH] & 0x18) << 8);
 }
 
 std::vector<std::uint16_t> Machine::Stack() const {
@@ -906,7 +917,8 @@ std::uint64_t Machine::WatchdogPeriodCycles() const {
     if (file_[OPTION_REG] & PSA) prescaler_ = 0;
     if (watchdogDue_ == Never) return;
     watchdogDue_ = watchdogCleared_ + watchdogPeriod_;
-    ScheduleEvents();
+    // The callers bring their next look up to date (SLEEP looks at once).
+    FindNextEvent();
 }
 
 // After a change of the clock, the prescaler assignment or the configuration.

@@ -200,6 +200,9 @@ private:
     void Fill(RunState& run) const;
 
     template <bool TakeGoto> [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
+    template <bool TakeGoto>
+    unsigned SkipIfZero(const Op& op, RunState& run, std::uint8_t address, std::uint8_t result,
+                        unsigned cycles);
     unsigned FollowingGoto(const Op& op, RunState& run, unsigned cycles);
     unsigned Skip(std::uint16_t& pc);
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
@@ -215,6 +218,7 @@ private:
     void TimerCycles(unsigned cycles);
     void SlowEvents();
     void ScheduleEvents();
+    void FindNextEvent();
     void SleepUntil(std::uint64_t cycleLimit);
     void WakeUp(bool byWatchdog);
     bool WakeRequested() const;
