@@ -430,11 +430,11 @@ template <bool TakeGoto>
     using enum isa::Mnemonic;
     ++run.instructions;
     run.pc = static_cast<std::uint16_t>((run.pc + 1) & PcMask);
-    const std::uint8_t address = Alias[op.file | bank_];
     unsigned cycles = op.cycles;
     switch (op.mnemonic) {
     case ADDWF:
     case ADDLW: {
+        const std::uint8_t address = FileAddress(op);
         const unsigned a = op.mnemonic == ADDWF ? ReadAt(address, run) : op.value;
         const unsigned sum = a + w_;
         const std::uint8_t flags = static_cast<std::uint8_t>(
@@ -449,6 +449,7 @@ template <bool TakeGoto>
     }
     case SUBWF:
     case SUBLW: {
+        const std::uint8_t address = FileAddress(op);
         const unsigned a = op.mnemonic == SUBWF ? ReadAt(address, run) : op.value;
         const unsigned difference = (a - w_) & 0xFF;
         const std::uint8_t flags = static_cast<std::uint8_t>(
@@ -460,31 +461,47 @@ template <bool TakeGoto>
         SetFlags(C | DC | Z, flags);
         break;
     }
-    case ANDWF:
+    case ANDWF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run) & w_);
         break;
-    case IORWF:
+    }
+    case IORWF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run) | w_);
         break;
-    case XORWF:
+    }
+    case XORWF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run) ^ w_);
         break;
-    case COMF:
+    }
+    case COMF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ~ReadAt(address, run));
         break;
-    case DECF:
+    }
+    case DECF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run) - 1u);
         break;
-    case INCF:
+    }
+    case INCF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run) + 1u);
         break;
-    case MOVF:
+    }
+    case MOVF: {
+        const std::uint8_t address = FileAddress(op);
         StoreWithZ(run, op, address, ReadAt(address, run));
         break;
-    case CLRF:
+    }
+    case CLRF: {
+        const std::uint8_t address = FileAddress(op);
         WriteAt(run, address, 0, true);
         SetFlags(Z, Z);
         break;
+    }
     case CLRW:
         w_ = 0;
         SetFlags(Z, Z);
@@ -504,14 +521,19 @@ template <bool TakeGoto>
     case MOVLW:
         w_ = op.value;
         break;
-    case DECFSZ:
+    case DECFSZ: {
+        const std::uint8_t address = FileAddress(op);
         cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) - 1u), cycles);
         break;
-    case INCFSZ:
+    }
+    case INCFSZ: {
+        const std::uint8_t address = FileAddress(op);
         cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) + 1u), cycles);
         break;
+    }
     case RLF:
     case RRF: {
+        const std::uint8_t address = FileAddress(op);
         const unsigned value = ReadAt(address, run);
         const unsigned carry = file_[STATUS] & C;
         const std::uint8_t result =
@@ -522,33 +544,44 @@ template <bool TakeGoto>
         break;
     }
     case SWAPF: {
+        const std::uint8_t address = FileAddress(op);
         const unsigned value = ReadAt(address, run);
         Store(run, op, address, Mask8(value << 4 | value >> 4), false);
         break;
     }
-    case MOVWF:
+    case MOVWF: {
+        const std::uint8_t address = FileAddress(op);
         WriteAt(run, address, w_, false);
         break;
+    }
     case NOP:
         break;
-    case BCF:
+    case BCF: {
+        const std::uint8_t address = FileAddress(op);
         WriteAt(run, address, ReadAt(address, run) & static_cast<std::uint8_t>(~op.value), false);
         break;
-    case BSF:
+    }
+    case BSF: {
+        const std::uint8_t address = FileAddress(op);
         WriteAt(run, address, ReadAt(address, run) | op.value, false);
         break;
-    case BTFSC:
+    }
+    case BTFSC: {
+        const std::uint8_t address = FileAddress(op);
         if (!(ReadAt(address, run) & op.value))
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
             cycles += FollowingGoto(op, run, cycles);
         break;
-    case BTFSS:
+    }
+    case BTFSS: {
+        const std::uint8_t address = FileAddress(op);
         if (ReadAt(address, run) & op.value)
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
             cycles += FollowingGoto(op, run, cycles);
         break;
+    }
     case CALL:
         Push(run.pc);
         run.pc = JumpTarget(op.target);
@@ -606,6 +639,11 @@ template <bool TakeGoto>
     if (result == 0) return Skip(run.pc);
     if constexpr (TakeGoto) return FollowingGoto(op, run, cycles);
     return 0;
+}
+
+// The register a file operand reaches in the current bank.
+[[gnu::always_inline]] inline std::uint8_t Machine::FileAddress(const Op& op) const {
+    return Alias[op.file | bank_];
 }
 
 // The loop's DECFSZ/GOTO and BTFSS/GOTO pairs: when nothing is to be looked at between the

@@ -200,6 +200,7 @@ private:
     void Fill(RunState& run) const;
 
     template <bool TakeGoto> [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
+    std::uint8_t FileAddress(const Op& op) const;
     template <bool TakeGoto>
     unsigned SkipIfZero(const Op& op, RunState& run, std::uint8_t address, std::uint8_t result,
                         unsigned cycles);
