@@ -429,7 +429,7 @@ template <bool TakeGoto>
 [[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;
     ++run.instructions;
-    run.pc = static_cast<std::uint16_t>((run.pc + 1) & PcMask);
+    run.pc = (run.pc + 1) & PcMask;
     unsigned cycles = op.cycles;
     switch (op.mnemonic) {
     case ADDWF:
@@ -583,7 +583,7 @@ template <bool TakeGoto>
         break;
     }
     case CALL:
-        Push(run.pc);
+        Push(static_cast<std::uint16_t>(run.pc));
         run.pc = JumpTarget(op.target);
         break;
     case GOTO:
@@ -656,8 +656,8 @@ template <bool TakeGoto>
     return GotoCycles;
 }
 
-[[gnu::always_inline]] inline unsigned Machine::Skip(std::uint16_t& pc) {
-    pc = static_cast<std::uint16_t>((pc + 1) & PcMask);
+[[gnu::always_inline]] inline unsigned Machine::Skip(unsigned& pc) {
+    pc = (pc + 1) & PcMask;
     return 1;
 }
 
@@ -711,9 +711,8 @@ std::uint16_t Machine::Pop() {
     return stack_[stackPointer_];
 }
 
-[[gnu::always_inline]] inline std::uint16_t Machine::JumpTarget(std::uint16_t target) const {
-    // target is a k11, so the result has 13 bits.
-    return static_cast<std::uint16_t>(target | (file_[PCLATH] & 0x18) << 8);
+[[gnu::always_inline]] inline unsigned Machine::JumpTarget(std::uint16_t target) const {
+    return (target | (file_[PCLATH] & 0x18u) << 8) & PcMask;
 }
 
 std::vector<std::uint16_t> Machine::Stack() const {
@@ -732,7 +731,7 @@ void Machine::SetPC(std::uint16_t address) {
 // The run loop keeps PC and the counts in a RunState; the slow paths see them in the
 // members, spilled before and filled after.
 [[gnu::always_inline]] inline void Machine::Spill(const RunState& run) {
-    pc_ = run.pc;
+    pc_ = static_cast<std::uint16_t>(run.pc);
     cycles_ = run.cycles;
     instructions_ = run.instructions;
     lookAt_ = run.lookAt;

@@ -191,7 +191,7 @@ private:
     StopReason RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints);
     // PC and the counts as the run loop keeps them, in registers.
     struct RunState {
-        std::uint16_t pc;
+        unsigned pc; // full width: no partial-register merges in its chain
         std::uint64_t cycles;
         std::uint64_t instructions;
         std::uint64_t lookAt;
@@ -205,14 +205,14 @@ private:
     unsigned SkipIfZero(const Op& op, RunState& run, std::uint8_t address, std::uint8_t result,
                         unsigned cycles);
     unsigned FollowingGoto(const Op& op, RunState& run, unsigned cycles);
-    unsigned Skip(std::uint16_t& pc);
+    unsigned Skip(unsigned& pc);
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
                bool setsFlags = true);
     void StoreWithZ(RunState& run, const Op& op, std::uint8_t address, unsigned value);
     void SetFlags(std::uint8_t flagMask, std::uint8_t flags);
     void Push(std::uint16_t address);
     std::uint16_t Pop();
-    std::uint16_t JumpTarget(std::uint16_t target) const;
+    unsigned JumpTarget(std::uint16_t target) const;
     void Sleep();
 
     void Tick(unsigned cycles);
