@@ -172,7 +172,7 @@ bool Debugger::LoadActiveSource() {
         program.Present[address] = memory.WordUsed[address];
     }
     LineTable lines(outcome.Lines);
-    mainSource_ = EditorFileName(name);
+    mainSource_ = platform::EditorFileName(name);
     editsAtLoad_.clear();
     timesAtLoad_.clear();
     for (const std::string& file : lines.FileNames()) {

@@ -1,7 +1,6 @@
 #include "ide/debug/line_table.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace ide {
 
@@ -11,13 +10,9 @@ constexpr unsigned AddressSpace = 0x2000; // the words an assembly can place
 
 } // namespace
 
-std::string EditorFileName(const std::string& name) {
-    return std::filesystem::absolute(name).lexically_normal().string();
-}
-
 LineTable::LineTable(const std::vector<LineMapping>& mappings) : entryAt_(AddressSpace, -1) {
     for (const LineMapping& mapping : mappings) {
-        std::string file = EditorFileName(mapping.FileName);
+        std::string file = platform::EditorFileName(mapping.FileName);
         auto known = std::find(files_.begin(), files_.end(), file);
         if (known == files_.end()) known = files_.insert(files_.end(), file);
         int index = static_cast<int>(entries_.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ide/assemble/ide_assembler_host.h"
+#include "platform/editor/file_editor_core.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +41,5 @@ private:
     std::vector<int> entryAt_;   // by address: the entry that placed the word, -1 for none
     std::vector<std::string> files_;
 };
-
-// The name as editor windows keep it: absolute and without "." and ".." parts.
-std::string EditorFileName(const std::string& name);
 
 } // namespace ide

@@ -7,8 +7,12 @@
 
 namespace platform {
 
+std::string EditorFileName(const std::string& name) {
+    return name.empty() ? name : std::filesystem::absolute(name).lexically_normal().string();
+}
+
 void FileEditorCore::SetFileName(const std::string& name) {
-    fileName_ = name.empty() ? name : std::filesystem::absolute(name).lexically_normal().string();
+    fileName_ = EditorFileName(name);
     Changed(ecFileName);
 }
 

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// A file name as an editor keeps it: absolute, without "." and ".." parts; empty stays empty.
+std::string EditorFileName(const std::string& name);
+
 class FileEditorCore : public EditorCore {
 public:
     // The full name with its directory; empty for an untitled text.

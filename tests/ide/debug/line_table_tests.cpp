@@ -5,9 +5,9 @@
 
 namespace {
 
-using ide::EditorFileName;
 using ide::LineTable;
 using ide::SourceLine;
+using platform::EditorFileName;
 
 TEST(LineTable, MapsAddressesToLinesOfTheMainSourceAndItsIncludeFile) {
     LineTable table({{0, 1, "main.pic", 3},
