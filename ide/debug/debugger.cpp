@@ -109,10 +109,10 @@ std::vector<EditorWindow*> Debugger::EditorWindows() const {
     return windows;
 }
 
-EditorWindow* Debugger::WindowOf(const std::string& fileName, bool open) {
+EditorWindow* Debugger::WindowOf(const std::string& fileName) const {
     for (EditorWindow* window : EditorWindows())
         if (window->Editor()->FileName() == fileName) return window;
-    return open ? NewEditorWindow(app_, fileName, true) : nullptr;
+    return nullptr;
 }
 
 EditorWindow* Debugger::SourceWindow() {
@@ -121,8 +121,7 @@ EditorWindow* Debugger::SourceWindow() {
         return current;
     // With a debug window in front: the loaded program's window, or the editor window
     // nearest the front.
-    if (EditorWindow* loaded = mainSource_.empty() ? nullptr : WindowOf(mainSource_, false))
-        return loaded;
+    if (EditorWindow* loaded = mainSource_.empty() ? nullptr : WindowOf(mainSource_)) return loaded;
     std::vector<EditorWindow*> windows = EditorWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if ((*it)->IsVisible()) return *it;
@@ -132,7 +131,7 @@ EditorWindow* Debugger::SourceWindow() {
 bool Debugger::SourceChanged() const {
     for (const std::string& file : session_.Lines().FileNames()) {
         if (ModificationTime(file) != timesAtLoad_.at(file)) return true;
-        auto* window = const_cast<Debugger*>(this)->WindowOf(file, false);
+        EditorWindow* window = WindowOf(file);
         if (window == nullptr) continue;
         auto edits = editsAtLoad_.find(file);
         if (edits == editsAtLoad_.end() ? window->Editor()->modified
@@ -177,7 +176,7 @@ bool Debugger::LoadActiveSource() {
     timesAtLoad_.clear();
     for (const std::string& file : lines.FileNames()) {
         timesAtLoad_[file] = ModificationTime(file);
-        if (EditorWindow* window = WindowOf(file, false))
+        if (EditorWindow* window = WindowOf(file))
             editsAtLoad_[file] = window->Editor()->EditCount();
     }
     session_.Load(program, reasm::ConfigurationWord(memory), std::move(lines));
@@ -220,7 +219,8 @@ void Debugger::ShowExecutionPoint() {
     EditorWindow* shown = nullptr;
     if (line) {
         bool editorFocused = dynamic_cast<EditorWindow*>(app_.GetDesktop()->Current()) != nullptr;
-        shown = WindowOf(line->FileName, true);
+        shown = WindowOf(line->FileName);
+        if (shown == nullptr) shown = NewEditorWindow(app_, line->FileName, true);
         if (shown != nullptr) {
             shown->Editor()->SetExecutionLine(line->Line);
             if (editorFocused && app_.GetDesktop()->Current() != shown) shown->Select();

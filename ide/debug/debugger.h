@@ -70,7 +70,8 @@ private:
     // The editor window the commands work on: the focused one, else the loaded program's,
     // else the one nearest the front.
     EditorWindow* SourceWindow();
-    EditorWindow* WindowOf(const std::string& fileName, bool open);
+    // The editor window of the file, nullptr when none is open.
+    EditorWindow* WindowOf(const std::string& fileName) const;
     std::vector<EditorWindow*> EditorWindows() const;
 
     IdeShell& app_;
