@@ -398,9 +398,13 @@ void Machine::TimerCycles(unsigned cycles) {
     if (!flagged && (file_[INTCON] & T0IF)) lateFlags_ = T0IF;
 }
 
+[[gnu::always_inline]] inline std::uint64_t Machine::WatchdogDue() const {
+    return WatchdogEnabled() ? watchdogCleared_ + watchdogPeriod_ : Never;
+}
+
 void Machine::SlowEvents() {
     if (converting_ && cycles_ >= conversionDue_) FinishConversion();
-    if (cycles_ >= watchdogDue_) {
+    if (cycles_ >= WatchdogDue()) {
         if (sleeping_) {
             WakeUp(true);
             watchdogCleared_ = cycles_;
@@ -418,7 +422,7 @@ void Machine::ScheduleEvents() {
 }
 
 [[gnu::always_inline]] inline void Machine::FindNextEvent() {
-    nextEvent_ = std::min(watchdogDue_, converting_ ? conversionDue_ : Never);
+    nextEvent_ = std::min(WatchdogDue(), converting_ ? conversionDue_ : Never);
 }
 
 // ---- the instructions ----
@@ -603,7 +607,6 @@ template <bool TakeGoto>
         break;
     case CLRWDT:
         ClearWatchdog(run.cycles);
-        run.lookAt = std::min(run.lookAt, nextEvent_);
         file_[STATUS] |= TO | PD;
         break;
     case SLEEP:
@@ -685,6 +688,7 @@ void Machine::Sleep() {
     // With an interrupt already flagged and enabled, SLEEP does nothing.
     if (WakeRequested()) return;
     ClearWatchdog(cycles_);
+    FindNextEvent();
     file_[STATUS] = static_cast<std::uint8_t>((file_[STATUS] & ~PD) | TO);
     sleeping_ = true;
     // TMR0 stops with the clock in SLEEP's own cycle, which it counts in the wake-up's
@@ -948,20 +952,16 @@ std::uint64_t Machine::WatchdogPeriodCycles() const {
     return (file_[OPTION_REG] & PSA) ? base * PrescalerRatio() : base;
 }
 
-// CLRWDT and SLEEP clear it at the end of their cycle.
+// CLRWDT and SLEEP clear it at the end of their cycle. The next event stays where it was,
+// before the new time-out: the slow path looks there and finds the time-out moved on.
 [[gnu::always_inline]] inline void Machine::ClearWatchdog(std::uint64_t cycle) {
     watchdogCleared_ = cycle + 1;
     if (file_[OPTION_REG] & PSA) prescaler_ = 0;
-    if (watchdogDue_ == Never) return;
-    watchdogDue_ = watchdogCleared_ + watchdogPeriod_;
-    // The callers bring their next look up to date (SLEEP looks at once).
-    FindNextEvent();
 }
 
 // After a change of the clock, the prescaler assignment or the configuration.
 void Machine::ScheduleWatchdog() {
     watchdogPeriod_ = WatchdogPeriodCycles();
-    watchdogDue_ = WatchdogEnabled() ? watchdogCleared_ + watchdogPeriod_ : Never;
     ScheduleEvents();
 }
 

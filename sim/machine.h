@@ -236,6 +236,7 @@ private:
 
     void TimerInput(unsigned edges);
     void ClearWatchdog(std::uint64_t cycle);
+    std::uint64_t WatchdogDue() const;
     void ScheduleWatchdog();
     double ConversionSeconds() const;
     void StartConversion();
@@ -282,8 +283,7 @@ private:
     bool internalClock_ = false;
     bool timerActive_ = false; // internal clock or a write's hold: TMR0 needs each cycle
 
-    // Watchdog: the cycle of its time-out (never when off).
-    std::uint64_t watchdogDue_ = 0;
+    // Watchdog: its time-out comes a period after the cycle it was cleared at.
     std::uint64_t watchdogCleared_ = 0;
     std::uint64_t watchdogPeriod_ = 0;
 
