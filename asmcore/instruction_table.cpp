@@ -6,6 +6,10 @@
 #include "asmcore/messages.h"
 #include "isa/instruction_set.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace asmcore {
 
 namespace {
@@ -109,10 +113,56 @@ constexpr InstructionEntry Rows[] = {
 
 const std::span<const InstructionEntry> InstructionTable{Rows};
 
+namespace {
+
+// The lookup of a name: a hash that is perfect on the table's names picks the one row
+// the name can be, and a single comparison decides.
+constexpr std::size_t HashSlots = 128;
+static_assert(std::size(Rows) < 256, "row numbers are kept in a byte");
+
+constexpr std::size_t LongestName = [] {
+    std::size_t longest = 0;
+    for (const InstructionEntry& row : Rows)
+        longest = std::max(longest, row.name.size());
+    return longest;
+}();
+
+constexpr std::size_t HashSlot(std::string_view name, std::uint32_t multiplier) {
+    std::uint32_t hash = 0;
+    for (char ch : name)
+        hash = hash * multiplier + static_cast<unsigned char>(ch);
+    return (hash ^ (hash >> 16)) & (HashSlots - 1);
+}
+
+// The row number (1-based, 0 for none) of each slot under one multiplier; empty when two
+// names would share a slot.
+constexpr std::optional<std::array<std::uint8_t, HashSlots>> SlotRows(std::uint32_t multiplier) {
+    std::array<std::uint8_t, HashSlots> rows{};
+    for (std::size_t i = 0; i < std::size(Rows); ++i) {
+        std::uint8_t& row = rows[HashSlot(Rows[i].name, multiplier)];
+        if (row != 0) return std::nullopt;
+        row = static_cast<std::uint8_t>(i + 1);
+    }
+    return rows;
+}
+
+// The smallest multiplier that gives every name its own slot.
+constexpr std::uint32_t Multiplier = [] {
+    std::uint32_t multiplier = 2;
+    while (!SlotRows(multiplier))
+        ++multiplier;
+    return multiplier;
+}();
+
+constexpr std::array<std::uint8_t, HashSlots> RowOfSlot = *SlotRows(Multiplier);
+
+} // namespace
+
 bool FindMnemonic() {
-    for (std::size_t i = 0; i < InstructionTable.size(); ++i) {
-        if (InstructionTable[i].name == Mnemonic) {
-            EntryIndex = static_cast<std::uint16_t>(i + 1);
+    if (Mnemonic.size() <= LongestName) {
+        std::uint8_t row = RowOfSlot[HashSlot(Mnemonic, Multiplier)];
+        if (row != 0 && InstructionTable[row - 1].name == Mnemonic) {
+            EntryIndex = row;
             return true;
         }
     }

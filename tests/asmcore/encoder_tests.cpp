@@ -1,9 +1,11 @@
+#include "asmcore/core_state.h"
 #include "asmcore/instruction_table.h"
 #include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,33 @@ TEST(InstructionTable, RowsInAlphabeticalOrder) {
     const auto& table = asmcore::InstructionTable;
     for (std::size_t i = 1; i < table.size(); ++i)
         EXPECT_LT(table[i - 1].name, table[i].name);
+}
+
+// Every row is found under its own name and nothing else is: not a name cut short or
+// lengthened, not another letter case, not a longer word.
+TEST(InstructionTable, FindMnemonicTakesExactlyTheRowNames) {
+    auto isRowName = [](const std::string& word) {
+        for (const asmcore::InstructionEntry& row : asmcore::InstructionTable)
+            if (row.name == word) return true;
+        return false;
+    };
+    std::vector<std::string> others = {"", "X", "INCLUDES", "ADDLWADDLW", "movlw", "NOP\x01"};
+    for (const asmcore::InstructionEntry& row : asmcore::InstructionTable) {
+        asmcore::Mnemonic = row.name;
+        ASSERT_TRUE(asmcore::FindMnemonic()) << row.name;
+        EXPECT_EQ(asmcore::CurrentEntry().name, row.name);
+        std::string name(row.name);
+        others.push_back(name + "X");
+        others.push_back(name.substr(0, name.size() - 1));
+        others.push_back(name.substr(1));
+    }
+    for (const std::string& word : others) {
+        if (isRowName(word)) continue;
+        asmcore::Mnemonic = word;
+        asmcore::ErrorText.clear();
+        EXPECT_FALSE(asmcore::FindMnemonic()) << word;
+        EXPECT_EQ(asmcore::ErrorText, "illegale Operation") << word;
+    }
 }
 
 // The same program written for gpasm (radix hex, "addwf 0x20,1" and so on, SKPZ and its
