@@ -13,8 +13,8 @@ struct AsmHooks {
     void (*RewindSource)();
     void (*PushInclude)(const std::string& fileName, std::int16_t lineNumber);
     std::int16_t (*PopInclude)();
-    void (*WriteObject)(const std::string& text);
-    void (*WriteListing)(const std::string& text);
+    void (*WriteObject)(std::string_view text);
+    void (*WriteListing)(std::string_view text);
 };
 
 inline constexpr std::size_t MaxErrorLength = 80;

@@ -14,7 +14,7 @@ void NoPush(const std::string&, std::int16_t) {}
 std::int16_t NoPop() {
     return 0;
 }
-void NoOutput(const std::string&) {}
+void NoOutput(std::string_view) {}
 
 constexpr AsmHooks DefaultHooks = {NoLine, NoRewind, NoPush, NoPop, NoOutput, NoOutput};
 

@@ -2,6 +2,7 @@
 
 #include "asmcore/assembler.h"
 #include "asmcore/include_files.h"
+#include "asmhost/buffered_output.h"
 #include "common/dos_text_file.h"
 #include "common/file_name.h"
 #include "common/include_stack.h"
@@ -23,8 +24,8 @@ struct HostState {
     common::IncludeStack Sources;
     std::string SourceName;
     asmcore::IncludeFolders IncludeFolders;
-    common::DosFileWriter ObjectFile;
-    common::DosFileWriter ListingFile;
+    BufferedOutput ObjectFile;
+    BufferedOutput ListingFile;
     std::optional<FileFailure> Failure;
     std::vector<common::FileIdentity> FilesRead; // every source and include file of the run
 };
@@ -88,22 +89,22 @@ std::int16_t PopInclude() {
     return Host.Sources.ResumeLines[asmcore::IncludeDepth];
 }
 
-void Append(common::DosFileWriter& file, const std::string& text) {
+void Append(BufferedOutput& file, std::string_view text) {
     if (Host.Failure) return;
     if (!file.Write(text)) Fail(FileFailureKind::Write, file.Error(), file.Name());
 }
 
-void WriteObject(const std::string& text) {
+void WriteObject(std::string_view text) {
     Append(Host.ObjectFile, text);
 }
 
-bool Create(common::DosFileWriter& file, const std::string& name) {
+bool Create(BufferedOutput& file, const std::string& name) {
     if (file.Create(name)) return true;
     Fail(FileFailureKind::Create, file.Error(), name);
     return false;
 }
 
-void Close(common::DosFileWriter& file) {
+void Close(BufferedOutput& file) {
     if (!file.Close()) Fail(FileFailureKind::Write, file.Error(), file.Name());
 }
 
@@ -140,7 +141,7 @@ bool CreateListingFile(const std::string& name) {
     return Create(Host.ListingFile, name);
 }
 
-void WriteListing(const std::string& text) {
+void WriteListing(std::string_view text) {
     Append(Host.ListingFile, text);
 }
 

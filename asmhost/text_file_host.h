@@ -57,7 +57,7 @@ void InstallHooks();
 bool CreateObjectFile(const std::string& name);
 bool CreateListingFile(const std::string& name);
 // Appends text to the listing file, as the core's listing hook does.
-void WriteListing(const std::string& text);
+void WriteListing(std::string_view text);
 // Closes the output files that are open.
 void CloseOutputFiles();
 // Closes every source file that is open.

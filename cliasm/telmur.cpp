@@ -89,10 +89,10 @@ bool RunPass2(const asmhost::AssemblyNames& names) {
     asmhost::CreateObjectFile(names.ObjectName);
     asmhost::CreateListingFile(names.ListingName);
     asmhost::WriteListing("\r\n");
-    asmhost::WriteListing(std::string(Title));
+    asmhost::WriteListing(Title);
     asmhost::WriteListing("\r\n");
     bool success = asmcore::AssemblePass2(true, true);
-    if (success) asmhost::WriteListing(std::string(asmhost::NoErrorsFound));
+    if (success) asmhost::WriteListing(asmhost::NoErrorsFound);
     asmhost::WriteListing("\r\n");
     asmcore::WriteSymbolList();
     asmhost::CloseOutputFiles();

@@ -54,10 +54,10 @@ std::int16_t PopInclude() {
     return ResumeLines.back();
 }
 
-void WriteObject(const std::string& text) {
+void WriteObject(std::string_view text) {
     Host.object += text;
 }
-void WriteListing(const std::string& text) {
+void WriteListing(std::string_view text) {
     Host.listing += text;
 }
 

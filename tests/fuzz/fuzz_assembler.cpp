@@ -22,8 +22,8 @@ namespace {
 constexpr std::size_t MaxIncludeFiles = 4;
 
 // Every piece of output is one or more whole lines.
-void WriteOutput(const std::string& text) {
-    if (text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) __builtin_trap();
+void WriteOutput(std::string_view text) {
+    if (!text.ends_with("\r\n")) __builtin_trap();
 }
 
 // False when the name cannot be a file here (too long, say).

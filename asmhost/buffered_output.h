@@ -1,0 +1,37 @@
+// An output file written in large pieces: the text of many lines is collected and handed to
+// the file at once, so that a listing of many thousand lines takes few writes.
+#pragma once
+
+#include "common/dos_text_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace asmhost {
+
+class BufferedOutput {
+public:
+    BufferedOutput() = default;
+    BufferedOutput(const BufferedOutput&) = delete;
+    BufferedOutput& operator=(const BufferedOutput&) = delete;
+    // What is still collected goes to the file, as it does when a program ends with the
+    // file open.
+    ~BufferedOutput();
+
+    bool Create(const std::string& name);
+    // False when the file is not open or handing text to it failed (Error() tells why).
+    bool Write(std::string_view text);
+    // Hands over the rest and closes; false when that or an earlier write failed.
+    bool Close();
+
+    int Error() const { return file_.Error(); }
+    const std::string& Name() const { return file_.Name(); }
+
+private:
+    bool HandOver();
+
+    common::DosFileWriter file_;
+    std::string pending_;
+};
+
+} // namespace asmhost
