@@ -79,9 +79,8 @@ void EncodeData() {
 
 void DoInclude() {
     SkipBlanks();
-    std::string name = ReadOperand(64);
+    std::string name(WithoutTrailingBlanks(ReadOperand(64)));
     if (!ErrorText.empty()) return;
-    StripTrailingBlanks(name);
     Hooks.PushInclude(name, LineNumber);
     if (ErrorText.empty()) LineNumber = 0;
 }

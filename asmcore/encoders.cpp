@@ -72,13 +72,11 @@ void EncodeFileDest() {
     if (!PrepareWithOperand(0, 127, file)) return;
     SetBits(file);
     LineColumn = OperandColumn[2];
-    std::string destination = ReadOperand(16);
+    std::string_view destination = WithoutTrailingBlanks(ReadOperand(16));
     if (!ErrorText.empty()) return;
-    UpperCaseText(destination);
-    StripTrailingBlanks(destination);
-    if (destination == "F")
+    if (IsUpperCaseOf(destination, "F"))
         SetBits(0x80);
-    else if (destination != "W")
+    else if (!IsUpperCaseOf(destination, "W"))
         SetErrorText(messages::OutOfRange);
 }
 
@@ -94,12 +92,10 @@ void EncodeSkip() {
     PrepareLine();
     if (!ErrorText.empty()) return;
     LineColumn = OperandColumn[1];
-    std::string condition = ReadOperand(64);
+    std::string_view condition = WithoutTrailingBlanks(ReadOperand(64));
     if (!ErrorText.empty()) return;
-    StripTrailingBlanks(condition);
-    UpperCaseText(condition);
     for (const SkipCondition& entry : SkipConditions) {
-        if (entry.name == condition) {
+        if (IsUpperCaseOf(condition, entry.name)) {
             SetBits(entry.code * 0x80);
             return;
         }

@@ -5,16 +5,13 @@
 #include "asmcore/scanner.h"
 #include "asmcore/symbols.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace asmcore {
 
 namespace {
-
-// Factor texts keep 32 characters; the rest is taken from the line but dropped.
-void AppendKept(std::string& text, char ch) {
-    if (text.size() < MaxIdentifier) text += ch;
-}
 
 bool IsNumberChar(char ch) {
     ch = UpperCase(ch);
@@ -28,9 +25,9 @@ int HexDigitValue(char ch) {
     return -1;
 }
 
-std::int32_t NumberValue(const std::string& text) {
+std::int32_t NumberValue(std::string_view text) {
     char base = UpperCase(text.back());
-    std::string_view digits(text.data(), text.size() - 1);
+    std::string_view digits = text.substr(0, text.size() - 1);
     std::uint32_t value = 0;
     if (base == 'B') {
         for (char ch : digits) {
@@ -78,20 +75,42 @@ std::int32_t CharacterConstant(char quote) {
     return value;
 }
 
-std::int32_t FunctionValue(std::string name) {
+std::int32_t FunctionValue(std::string_view name) {
     --LineColumn; // the expression starts with the "("
     auto argument = static_cast<std::uint32_t>(EvaluateExpression());
     GetChar();
-    UpperCaseText(name);
-    if (name == "LO") return static_cast<std::int32_t>(argument & 255);
-    if (name == "HI") return static_cast<std::int32_t>((argument >> 8) & 255);
+    if (IsUpperCaseOf(name, "LO")) return static_cast<std::int32_t>(argument & 255);
+    if (IsUpperCaseOf(name, "HI")) return static_cast<std::int32_t>((argument >> 8) & 255);
     SetErrorText(messages::ExpressionError);
     return 0;
+}
+
+// The text of a factor whose first character was just taken: that character and the run
+// after it of characters that belong, the first 32 of them kept; the run and the character
+// after it are taken as GetChar takes them.
+template <typename Belongs> std::string_view FactorText(Belongs belongs) {
+    const std::string_view line = LineText;
+    int firstColumn = LineColumn - 1;
+    if (firstColumn < 1 || static_cast<std::size_t>(firstColumn) > line.size()) {
+        GetChar(); // the first character lay outside the line: the text is a NUL alone
+        return {"", 1};
+    }
+    auto first = static_cast<std::size_t>(firstColumn - 1);
+    std::size_t end = first + 1;
+    while (end < line.size() && belongs(line[end]))
+        ++end;
+    LineColumn = static_cast<std::int16_t>(end + 1);
+    GetChar();
+    return line.substr(first, std::min(end - first, MaxIdentifier));
 }
 
 // Runs one factor with no message standing: a message it leaves ends the expression,
 // otherwise an earlier "Fehler im Ausdruck" is kept.
 bool FactorFailed(std::int32_t& value) {
+    if (ErrorText.empty()) {
+        value = EvaluateFactor();
+        return !ErrorText.empty();
+    }
     std::string earlier;
     earlier.swap(ErrorText);
     value = EvaluateFactor();
@@ -105,15 +124,9 @@ bool FactorFailed(std::int32_t& value) {
 std::int32_t EvaluateFactor() {
     SkipBlanks();
     char first = GetChar();
-    std::string text(1, first);
-    if (first >= '0' && first <= '9') {
-        while (IsNumberChar(GetChar()))
-            AppendKept(text, CurrentChar);
-        return NumberValue(text);
-    }
+    if (first >= '0' && first <= '9') return NumberValue(FactorText(IsNumberChar));
     if (first == '\'' || first == '"') return CharacterConstant(first);
-    while (IsIdentChar(GetChar()))
-        AppendKept(text, CurrentChar);
+    std::string_view text = FactorText(IsIdentChar);
     if (CurrentChar == '(') return FunctionValue(text);
     const SymbolRecord* symbol = FindSymbol(text);
     if (symbol == nullptr) {

@@ -18,52 +18,26 @@ bool IsPlainOperandChar(char ch) {
     return !IsQuote(ch) && ch != ',' && ch != ';';
 }
 
-// Letters of either case, digits, "." and "_".
-constexpr std::array<bool, 256> IdentChars = [] {
-    std::array<bool, 256> table{};
-    for (int ch = 0; ch < 256; ++ch)
-        table[static_cast<std::size_t>(ch)] = (ch >= 'A' && ch <= 'Z') ||
-                                              (ch >= 'a' && ch <= 'z') ||
-                                              (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
-    return table;
-}();
-
 } // namespace
-
-bool WithinLine() {
-    return LineColumn >= 1 && static_cast<std::size_t>(LineColumn) <= LineText.size();
-}
-
-char CharAtColumn() {
-    return LineText[LineColumn - 1];
-}
-
-bool IsBlank(char ch) {
-    return static_cast<unsigned char>(ch) <= 32;
-}
-
-char UpperCase(char ch) {
-    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-}
 
 void UpperCaseText(std::string& text) {
     for (char& ch : text)
         ch = UpperCase(ch);
 }
 
-bool IsIdentChar(char ch) {
-    return IdentChars[static_cast<unsigned char>(ch)];
+bool IsUpperCaseOf(std::string_view text, std::string_view upperName) {
+    if (text.size() != upperName.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (UpperCase(text[i]) != upperName[i]) return false;
+    return true;
 }
 
 void SkipBlanks() {
-    while (WithinLine() && IsBlank(CharAtColumn()))
-        ++LineColumn;
-}
-
-char GetChar() {
-    CurrentChar = WithinLine() ? CharAtColumn() : '\0';
-    ++LineColumn;
-    return CurrentChar;
+    if (LineColumn < 1) return;
+    auto at = static_cast<std::size_t>(LineColumn - 1);
+    while (at < LineText.size() && IsBlank(LineText[at]))
+        ++at;
+    LineColumn = static_cast<std::int16_t>(at + 1);
 }
 
 bool ReadIdentifier(std::string& word) {
@@ -92,47 +66,49 @@ bool ReadFirstWord(std::string& word) {
     return ReadIdentifier(word);
 }
 
-std::string ReadOperand(int maxLength) {
-    std::string text;
+std::string_view ReadOperand(int maxLength) {
+    const std::string_view line = LineText;
+    // The text runs from the column where it starts to end (not included).
+    std::size_t start = WithinLine() ? static_cast<std::size_t>(LineColumn - 1) : line.size();
+    std::size_t end = start;
+    auto text = [&] { return line.substr(start, end - start); };
     int counter = 1;
     while (true) {
         if (WithinLine()) {
-            // A run of characters other than quotes, "," and ";", copied at once.
-            auto from = static_cast<std::size_t>(LineColumn - 1);
-            std::size_t to = from;
-            while (to < LineText.size() && counter <= maxLength &&
-                   IsPlainOperandChar(LineText[to])) {
+            // A run of characters other than quotes, "," and ";".
+            auto to = static_cast<std::size_t>(LineColumn - 1);
+            while (to < line.size() && counter <= maxLength && IsPlainOperandChar(line[to])) {
                 ++to;
                 ++counter;
             }
-            text.append(LineText, from, to - from);
-            LineColumn = static_cast<std::int16_t>(LineColumn + (to - from));
+            end = to;
+            LineColumn = static_cast<std::int16_t>(to + 1);
         }
         if (counter > maxLength) {
             SetErrorText(messages::OperandTooLong);
-            return text;
+            return text();
         }
-        if (!WithinLine()) return text;
+        if (!WithinLine()) return text();
         char ch = CharAtColumn();
         if (ch == ',') {
             ++LineColumn;
-            return text;
+            return text();
         }
-        if (ch == ';') return text;
-        text += ch;
+        if (ch == ';') return text();
+        ++end;
         ++LineColumn;
         // The opening quote is not counted; everything up to and with the closing one is.
         char taken = '\0';
         while (taken != ch) {
             if (!WithinLine()) {
                 SetErrorText(messages::StringNotClosed);
-                return text;
+                return text();
             }
             taken = CharAtColumn();
-            text += taken;
+            ++end;
             if (++counter > maxLength) {
                 SetErrorText(messages::StringTooLong);
-                return text;
+                return text();
             }
             ++LineColumn;
         }
@@ -153,9 +129,10 @@ void SplitOperands() {
     if (WithinLine() && CharAtColumn() != ';') OperandCount = ManyOperands;
 }
 
-void StripTrailingBlanks(std::string& text) {
+std::string_view WithoutTrailingBlanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
-        text.pop_back();
+        text.remove_suffix(1);
+    return text;
 }
 
 } // namespace asmcore

@@ -1,31 +1,67 @@
 // The source line scanner: works on LineText at LineColumn.
 #pragma once
 
+#include "asmcore/core_state.h"
+
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace asmcore {
 
-// Whether LineColumn stands on a character of LineText.
-bool WithinLine();
-// The character at LineColumn; only meaningful when WithinLine().
-char CharAtColumn();
+namespace detail {
 
-bool IsBlank(char ch);
-bool IsIdentChar(char ch);
-char UpperCase(char ch);
+// Letters of either case, digits, "." and "_".
+inline constexpr std::array<bool, 256> IdentChars = [] {
+    std::array<bool, 256> table{};
+    for (int ch = 0; ch < 256; ++ch)
+        table[static_cast<std::size_t>(ch)] = (ch >= 'A' && ch <= 'Z') ||
+                                              (ch >= 'a' && ch <= 'z') ||
+                                              (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+    return table;
+}();
+
+} // namespace detail
+
+// Whether LineColumn stands on a character of LineText.
+inline bool WithinLine() {
+    return LineColumn >= 1 && static_cast<std::size_t>(LineColumn) <= LineText.size();
+}
+// The character at LineColumn; only meaningful when WithinLine().
+inline char CharAtColumn() {
+    return LineText[static_cast<std::size_t>(LineColumn - 1)];
+}
+
+inline bool IsBlank(char ch) {
+    return static_cast<unsigned char>(ch) <= 32;
+}
+inline bool IsIdentChar(char ch) {
+    return detail::IdentChars[static_cast<unsigned char>(ch)];
+}
+inline char UpperCase(char ch) {
+    return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
+}
 void UpperCaseText(std::string& text);
+// Whether text in upper case is upperName.
+bool IsUpperCaseOf(std::string_view text, std::string_view upperName);
 
 void SkipBlanks();
 // Takes the character at LineColumn (NUL past the end) into CurrentChar and moves on.
-char GetChar();
+inline char GetChar() {
+    CurrentChar = WithinLine() ? CharAtColumn() : '\0';
+    ++LineColumn;
+    return CurrentChar;
+}
 // Skips blanks, then appends identifier characters to word; false after 32 of them.
 bool ReadIdentifier(std::string& word);
 // The first word of a line: the character at LineColumn and the identifier after it.
 bool ReadFirstWord(std::string& word);
 // The text of one operand, up to a ",", a ";" or the end; quoted parts are kept whole.
-std::string ReadOperand(int maxLength);
+// It is a part of LineText.
+std::string_view ReadOperand(int maxLength);
 // Fills OperandColumn and OperandCount for the operands after the mnemonic.
 void SplitOperands();
-void StripTrailingBlanks(std::string& text);
+std::string_view WithoutTrailingBlanks(std::string_view text);
 
 } // namespace asmcore

@@ -171,16 +171,18 @@ TEST(Scanner, AnOperandErrorDoesNotStopSplitting) {
     EXPECT_EQ(ErrorText, "Zeichenkette hat kein Ende");
 }
 
-TEST(Scanner, StripTrailingBlanksRemovesSpacesOnly) {
-    std::string text = "F  ";
-    StripTrailingBlanks(text);
-    EXPECT_EQ(text, "F");
-    text = "F\t";
-    StripTrailingBlanks(text);
-    EXPECT_EQ(text, "F\t");
-    text = "   ";
-    StripTrailingBlanks(text);
-    EXPECT_EQ(text, "");
+TEST(Scanner, WithoutTrailingBlanksRemovesSpacesOnly) {
+    EXPECT_EQ(WithoutTrailingBlanks("F  "), "F");
+    EXPECT_EQ(WithoutTrailingBlanks("F\t"), "F\t");
+    EXPECT_EQ(WithoutTrailingBlanks("   "), "");
+}
+
+TEST(Scanner, IsUpperCaseOfComparesLettersOnlyInEitherCase) {
+    EXPECT_TRUE(IsUpperCaseOf("nDigC", "NDIGC"));
+    EXPECT_TRUE(IsUpperCaseOf("", ""));
+    EXPECT_FALSE(IsUpperCaseOf("F ", "F"));
+    EXPECT_FALSE(IsUpperCaseOf("\x84", "\x8E")); // umlauts keep their case
+    EXPECT_FALSE(IsUpperCaseOf("{", "["));
 }
 
 } // namespace
