@@ -1,6 +1,7 @@
 #include "dos_text_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,24 +11,41 @@
 namespace common {
 
 namespace {
-constexpr int CtrlZ = 0x1A;
-constexpr std::size_t BufferSize = 64 * 1024;
+constexpr char CtrlZ = 0x1A;
 
-// The first CR, LF or Ctrl-Z in [begin, end), or end; each search is bounded by the last find.
-const char* FindLineStop(const char* begin, const char* end) {
-    const char* stop = end;
-    for (int mark : {int{'\n'}, int{'\r'}, CtrlZ})
-        if (const void* found = std::memchr(begin, mark, static_cast<std::size_t>(stop - begin)))
-            stop = static_cast<const char*>(found);
-    return stop;
+// The line stops are searched 16 bytes at a time.
+using Chunk = char __attribute__((vector_size(16)));
+// After the file's bytes: a line end that ends every search, and room for the last chunk.
+constexpr std::size_t Tail = 1 + sizeof(Chunk);
+
+// The first CR, LF or Ctrl-Z from p on; the bytes have one at their end.
+const char* FindLineStop(const char* p) {
+    for (;; p += sizeof(Chunk)) {
+        Chunk bytes;
+        std::memcpy(&bytes, p, sizeof bytes);
+        Chunk stops = (bytes == '\n') | (bytes == '\r') | (bytes == CtrlZ);
+        std::uint64_t halves[2];
+        std::memcpy(halves, &stops, sizeof halves);
+        if (halves[0] != 0) return p + std::countr_zero(halves[0]) / 8;
+        if (halves[1] != 0) return p + 8 + std::countr_zero(halves[1]) / 8;
+    }
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 } // namespace
 
 bool DosTextReader::Open(const std::string& name) {
-    Close();
+    bool mayReuse = reusable_ && name == name_;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    open_ = false;
+    position_ = 0;
     name_ = name;
     error_ = 0;
     if (name.empty()) {
+        DropBytes();
         error_ = ENOENT;
         return false;
     }
@@ -35,6 +53,7 @@ bool DosTextReader::Open(const std::string& name) {
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error_ = errno;
+        DropBytes();
         return false;
     }
     struct stat info {};
@@ -44,13 +63,57 @@ bool DosTextReader::Open(const std::string& name) {
         error_ = EISDIR;
     else if (!S_ISREG(info.st_mode))
         error_ = NotARegularFile;
-    if (error_ == 0) file_ = fdopen(fd, "rb");
-    if (file_ == nullptr) {
-        if (error_ == 0) error_ = errno;
+    if (error_ != 0) {
         ::close(fd);
+        DropBytes();
         return false;
     }
+    Identity identity{static_cast<std::uint64_t>(info.st_dev),
+                      static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
+                      Nanoseconds(info.st_ctim)};
+    open_ = true;
+    if (mayReuse && identity == identity_) {
+        ::close(fd); // the bytes read last time are this file
+        return true;
+    }
+    DropBytes();
+    identity_ = identity;
+    fd_ = fd;
     return true;
+}
+
+bool DosTextReader::Load() {
+    loaded_ = true;
+    // One byte more than the file had: a file that has grown is read on to its end.
+    std::size_t room = identity_.Size + 1;
+    bytes_ = std::make_unique_for_overwrite<char[]>(room + Tail);
+    while (true) {
+        if (size_ == room) {
+            room *= 2;
+            auto larger = std::make_unique_for_overwrite<char[]>(room + Tail);
+            std::memcpy(larger.get(), bytes_.get(), size_);
+            bytes_ = std::move(larger);
+        }
+        ssize_t got = ::read(fd_, bytes_.get() + size_, room - size_);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error_ = errno ? errno : EIO;
+        if (got <= 0) break;
+        size_ += static_cast<std::size_t>(got);
+    }
+    ::close(fd_);
+    fd_ = -1;
+    if (error_ != 0) size_ = 0;
+    reusable_ = error_ == 0 && size_ == identity_.Size;
+    bytes_[size_] = '\n';
+    std::memset(bytes_.get() + size_ + 1, 0, Tail - 1);
+    return error_ == 0;
+}
+
+void DosTextReader::DropBytes() {
+    bytes_.reset();
+    size_ = position_ = 0;
+    loaded_ = reusable_ = false;
 }
 
 bool DosTextReader::CannotBeRead() const {
@@ -62,47 +125,30 @@ bool DosTextReader::Missing() const {
 }
 
 void DosTextReader::Close() {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
-    position_ = filled_ = 0;
-}
-
-int DosTextReader::Peek() {
-    if (position_ == filled_) {
-        if (file_ == nullptr || error_ != 0) return EOF;
-        buffer_.resize(BufferSize);
-        position_ = 0;
-        filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-        if (filled_ == 0) {
-            if (std::ferror(file_)) error_ = errno ? errno : EIO;
-            return EOF;
-        }
-    }
-    return static_cast<unsigned char>(buffer_[position_]);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    open_ = false;
+    DropBytes();
 }
 
 bool DosTextReader::AtEnd() {
-    int c = Peek();
-    return c == EOF || c == CtrlZ;
+    if (!open_ || (!loaded_ && !Load())) return true;
+    return position_ == size_ || bytes_[position_] == CtrlZ;
 }
 
 bool DosTextReader::ReadLine(std::string& line) {
     line.clear();
-    while (Peek() != EOF) {
-        const char* begin = buffer_.data() + position_;
-        const char* end = buffer_.data() + filled_;
-        const char* stop = FindLineStop(begin, end);
-        std::size_t length = static_cast<std::size_t>(stop - begin);
-        line.append(begin, std::min(length, MaxLineLength - line.size()));
-        position_ += length;
-        if (stop == end) continue; // the line goes on in the next piece of the file
-        if (*stop == CtrlZ) break;
-        bool carriageReturn = *stop == '\r';
-        Take();
-        if (carriageReturn && Peek() == '\n') Take();
-        break;
+    if (AtEnd()) return error_ == 0;
+    const char* begin = bytes_.get() + position_;
+    const char* stop = FindLineStop(begin);
+    std::size_t length = static_cast<std::size_t>(stop - begin);
+    line.assign(begin, std::min(length, MaxLineLength));
+    position_ += length;
+    if (position_ < size_ && *stop != CtrlZ) {
+        ++position_;
+        if (*stop == '\r' && position_ < size_ && bytes_[position_] == '\n') ++position_;
     }
-    return error_ == 0;
+    return true;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {

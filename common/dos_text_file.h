@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace common {
 
@@ -14,7 +15,8 @@ inline constexpr std::size_t MaxLineLength = 255;
 // The error of an Open on a FIFO, a device or a socket: only regular files are read.
 inline constexpr int NotARegularFile = EINVAL;
 
-// A text file opened for reading, one line at a time.
+// A text file opened for reading, one line at a time. Its bytes are read at once, at the
+// first look at them, and kept: opening the same unchanged file again reads nothing.
 class DosTextReader {
 public:
     DosTextReader() = default;
@@ -26,7 +28,7 @@ public:
     // cannot. An empty name is never opened, and the open itself never blocks.
     bool Open(const std::string& name);
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return open_; }
 
     // True at the physical end or at a Ctrl-Z.
     bool AtEnd();
@@ -43,16 +45,28 @@ public:
     bool Missing() const;
 
 private:
-    // The next byte without taking it, EOF at the end or after a read error.
-    int Peek();
-    void Take() { ++position_; }
+    // What tells one state of a file from another: a file written, replaced or given other
+    // permissions since it was read differs in one of these.
+    struct Identity {
+        std::uint64_t Device = 0, Inode = 0, Size = 0;
+        std::int64_t Modified = 0, Changed = 0; // nanoseconds
+        bool operator==(const Identity&) const = default;
+    };
 
-    std::FILE* file_ = nullptr;
+    // Reads the whole file after the last byte; false after a read error.
+    bool Load();
+    void DropBytes();
+
+    bool open_ = false;
+    int fd_ = -1; // from Open until the bytes are read
     std::string name_;
     int error_ = 0;
-    std::vector<char> buffer_;
+    Identity identity_;
+    bool loaded_ = false;
+    bool reusable_ = false;         // the bytes are the whole file as identity_ describes it
+    std::unique_ptr<char[]> bytes_; // the file, then a line end and padding for the search
+    std::size_t size_ = 0;
     std::size_t position_ = 0;
-    std::size_t filled_ = 0;
 };
 
 // Binds the reader to the name and opens it; false when that fails or the name is empty.

@@ -84,6 +84,70 @@ TEST(DosTextReader, LineEndsLongLinesAndCtrlZ) {
     std::filesystem::remove(path);
 }
 
+// Lines across the search's 16-byte steps, a last line without its end and one ended by a
+// lone CR.
+TEST(DosTextReader, LastLinesWithoutTheirEnds) {
+    auto path = std::filesystem::temp_directory_path() / "common_tests_ends.txt";
+    for (const char* tail : {"", "\r"}) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << std::string(15, 'a') << "\r\n"
+                << std::string(16, 'b') << "\n"
+                << std::string(33, 'c') << "\r\nlast" << tail;
+        }
+        DosTextReader reader;
+        ASSERT_TRUE(OpenForRead(reader, path.string()));
+        std::vector<std::string> lines;
+        for (std::string line; !reader.AtEnd() && reader.ReadLine(line);)
+            lines.push_back(line);
+        EXPECT_EQ(lines, (std::vector<std::string>{std::string(15, 'a'), std::string(16, 'b'),
+                                                   std::string(33, 'c'), "last"}))
+            << "tail " << tail;
+        EXPECT_EQ(reader.Error(), 0);
+    }
+    std::filesystem::remove(path);
+}
+
+// Opening a file again starts at its first line; a file written anew since is read anew,
+// and one that has gone is not opened.
+TEST(DosTextReader, OpenedAgainStartsAtTheFirstLineOfWhatIsThereNow) {
+    auto path = std::filesystem::temp_directory_path() / "common_tests_again.txt";
+    auto write = [&](const char* text) { std::ofstream(path, std::ios::binary) << text; };
+    auto firstLine = [](DosTextReader& reader) {
+        std::string line;
+        EXPECT_TRUE(reader.ReadLine(line));
+        return line;
+    };
+    write("one\r\ntwo\r\n");
+    DosTextReader reader;
+    ASSERT_TRUE(reader.Open(path.string()));
+    EXPECT_EQ(firstLine(reader), "one");
+    EXPECT_EQ(firstLine(reader), "two");
+    EXPECT_TRUE(reader.AtEnd());
+    ASSERT_TRUE(reader.Open(path.string()));
+    EXPECT_EQ(firstLine(reader), "one");
+    write("changed\r\n");
+    ASSERT_TRUE(reader.Open(path.string()));
+    EXPECT_EQ(firstLine(reader), "changed");
+    std::filesystem::remove(path);
+    EXPECT_FALSE(reader.Open(path.string()));
+    EXPECT_TRUE(reader.Missing());
+}
+
+// A file that tells no size (the kernel's files) is read to its end all the same.
+TEST(DosTextReader, ReadsAFileWhoseSizeIsUnknown) {
+    DosTextReader reader;
+    if (!reader.Open("/proc/self/status")) GTEST_SKIP() << "no /proc";
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line.substr(0, 5), "Name:");
+    int lines = 1;
+    while (!reader.AtEnd() && reader.ReadLine(line))
+        ++lines;
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(reader.Error(), 0);
+}
+
 TEST(DosTextReader, EmptyAndMissingNamesAreNotOpened) {
     DosTextReader reader;
     EXPECT_FALSE(OpenForRead(reader, ""));
