@@ -3,74 +3,90 @@
 #include "asmcore/core_state.h"
 #include "common/hex_text.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace asmcore {
 
 namespace {
 
-constexpr std::size_t PrefixWidth = 22;
+constexpr std::size_t PrefixWidth = 22; // also the width of an address and its word
 constexpr std::size_t NumberWidth = 7;
+constexpr std::size_t LineEndWidth = 2;
+constexpr std::size_t WordLineWidth = PrefixWidth + LineEndWidth;
 
-// Every listing line is built in this one buffer, which keeps its room from line to line.
-std::string Line;
+// The lines of one source line are written into this buffer and handed on at once: the
+// line itself, then a line for each further word.
+std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth +
+                     (MaxLineWords - 1) * WordLineWidth>
+    Lines;
 
-void AppendAddressAndWord(unsigned address, unsigned word) {
-    common::AppendHex4(Line, address);
-    Line += ' ';
-    common::AppendBin14(Line, word);
+char* PutLineEnd(char* out) {
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + LineEndWidth;
 }
 
-void AppendPrefix() {
+char* PutAddressAndWord(char* out, unsigned address, unsigned word) {
+    out = common::PutHex4(out, address);
+    *out++ = ' ';
+    return common::PutBin14(out, word);
+}
+
+char* PutPrefix(char* out) {
+    std::memset(out, ' ', PrefixWidth);
     switch (ListPrefix) {
     case ListPrefixKind::PrefixBlank:
         break;
     case ListPrefixKind::PrefixAddress:
-        common::AppendHex4(Line, LocationCounter);
+        common::PutHex4(out, LocationCounter);
         break;
     case ListPrefixKind::PrefixValue:
-        Line += "= ";
-        common::AppendHex4(Line, static_cast<std::uint32_t>(ListValue) & 0xFFFF);
+        out[0] = '=';
+        common::PutHex4(out + 2, static_cast<std::uint32_t>(ListValue) & 0xFFFF);
         break;
     }
-    Line.resize(PrefixWidth, ' ');
+    return out + PrefixWidth;
 }
 
-void AppendLineNumberField(std::string& text, int lineNumber, int includeDepth) {
-    char digits[12];
-    auto end = std::to_chars(digits, digits + sizeof digits, lineNumber).ptr;
-    std::size_t length = static_cast<std::size_t>(end - digits);
-    std::size_t start = text.size();
-    if (length < NumberWidth) text.append(NumberWidth - length, ' ');
-    text.append(digits, length);
-    if (includeDepth != 0) text[start] = '+';
+// Right-aligned in its field; a 16-bit number takes at most six of its seven places.
+char* PutLineNumberField(char* out, std::int16_t lineNumber, int includeDepth) {
+    std::memset(out, ' ', NumberWidth);
+    unsigned magnitude = static_cast<unsigned>(lineNumber < 0 ? -lineNumber : lineNumber);
+    char* digit = out + NumberWidth;
+    do {
+        *--digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (lineNumber < 0) *--digit = '-';
+    if (includeDepth != 0) out[0] = '+';
+    return out + NumberWidth;
 }
 
 } // namespace
 
-std::string LineNumberField(int lineNumber, int includeDepth) {
-    std::string field;
-    AppendLineNumberField(field, lineNumber, includeDepth);
+std::string LineNumberField(std::int16_t lineNumber, int includeDepth) {
+    std::string field(NumberWidth, ' ');
+    PutLineNumberField(field.data(), lineNumber, includeDepth);
     return field;
 }
 
 void ListLine() {
-    Line.clear();
+    char* out = Lines.data();
     if (LineWordCount >= 1)
-        AppendAddressAndWord(LocationCounter, LineWords[1]);
+        out = PutAddressAndWord(out, LocationCounter, LineWords[1]);
     else
-        AppendPrefix();
-    AppendLineNumberField(Line, ListedLineNumber, ListedIncludeDepth);
-    Line += "  ";
-    Line += LineText;
-    Line += "\r\n";
-    Hooks.WriteListing(Line);
-    for (unsigned i = 2; i <= LineWordCount; ++i) {
-        Line.clear();
-        AppendAddressAndWord(LocationCounter + i - 1, LineWords[i]);
-        Line += "\r\n";
-        Hooks.WriteListing(Line);
-    }
+        out = PutPrefix(out);
+    out = PutLineNumberField(out, ListedLineNumber, ListedIncludeDepth);
+    *out++ = ' ';
+    *out++ = ' ';
+    std::size_t textLength = std::min(LineText.size(), MaxLineText);
+    std::memcpy(out, LineText.data(), textLength);
+    out = PutLineEnd(out + textLength);
+    for (unsigned i = 2; i <= LineWordCount; ++i)
+        out = PutLineEnd(PutAddressAndWord(out, LocationCounter + i - 1, LineWords[i]));
+    Hooks.WriteListing({Lines.data(), static_cast<std::size_t>(out - Lines.data())});
 }
 
 } // namespace asmcore

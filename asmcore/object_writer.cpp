@@ -4,7 +4,6 @@
 #include "common/hex_text.h"
 
 #include <array>
-#include <string>
 
 namespace asmcore {
 
@@ -17,7 +16,7 @@ std::array<std::uint8_t, 21> HexRecord{};
 std::uint16_t RecordFill = 0;
 std::uint16_t NextByteAddress = 0;
 std::uint16_t ChecksumSum = 0;
-std::string RecordLine; // reused for every record
+std::array<char, 1 + 2 * HexRecord.size() + 2> RecordLine; // ":", the digits, CR LF
 
 } // namespace
 
@@ -43,11 +42,13 @@ void FlushRecord() {
     for (std::size_t i = 0; i < checksumAt; ++i)
         ChecksumSum += HexRecord[i];
     HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
-    RecordLine.assign(1, ':');
+    char* out = RecordLine.data();
+    *out++ = ':';
     for (std::size_t i = 0; i <= checksumAt; ++i)
-        common::AppendHex2(RecordLine, HexRecord[i]);
-    RecordLine += "\r\n";
-    Hooks.WriteObject(RecordLine);
+        out = common::PutHex2(out, HexRecord[i]);
+    *out++ = '\r';
+    *out++ = '\n';
+    Hooks.WriteObject({RecordLine.data(), static_cast<std::size_t>(out - RecordLine.data())});
 }
 
 void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
