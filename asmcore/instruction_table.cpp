@@ -4,6 +4,7 @@
 #include "asmcore/directives.h"
 #include "asmcore/encoders.h"
 #include "asmcore/messages.h"
+#include "asmcore/scanner.h"
 #include "isa/instruction_set.h"
 
 #include <algorithm>
@@ -115,9 +116,11 @@ const std::span<const InstructionEntry> InstructionTable{Rows};
 
 namespace {
 
-// The lookup of a name: a hash that is perfect on the table's names picks the one row
-// the name can be, and a single comparison decides.
-constexpr std::size_t HashSlots = 128;
+// The lookup of a name: its characters, upper-cased, packed into one number; a multiplicative
+// hash of that number, perfect on the table's names, picks the one row the name can be, and
+// a single comparison of numbers decides.
+constexpr std::size_t SlotBits = 7;
+constexpr std::size_t HashSlots = std::size_t{1} << SlotBits;
 static_assert(std::size(Rows) < 256, "row numbers are kept in a byte");
 
 constexpr std::size_t LongestName = [] {
@@ -126,42 +129,58 @@ constexpr std::size_t LongestName = [] {
         longest = std::max(longest, row.name.size());
     return longest;
 }();
+static_assert(LongestName <= sizeof(std::uint64_t), "a name packs into one number");
 
-constexpr std::size_t HashSlot(std::string_view name, std::uint32_t multiplier) {
-    std::uint32_t hash = 0;
-    for (char ch : name)
-        hash = hash * multiplier + static_cast<unsigned char>(ch);
-    return (hash ^ (hash >> 16)) & (HashSlots - 1);
+// The bytes of a name of at most eight characters, the first in the lowest byte.
+constexpr std::uint64_t NameKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        key |= std::uint64_t{static_cast<unsigned char>(UpperCase(name[i]))} << (8 * i);
+    return key;
+}
+
+constexpr std::size_t HashSlot(std::uint64_t key, std::uint64_t multiplier) {
+    return static_cast<std::size_t>((key * multiplier) >> (64 - SlotBits));
 }
 
 // The row number (1-based, 0 for none) of each slot under one multiplier; empty when two
 // names would share a slot.
-constexpr std::optional<std::array<std::uint8_t, HashSlots>> SlotRows(std::uint32_t multiplier) {
+constexpr std::optional<std::array<std::uint8_t, HashSlots>> SlotRows(std::uint64_t multiplier) {
     std::array<std::uint8_t, HashSlots> rows{};
     for (std::size_t i = 0; i < std::size(Rows); ++i) {
-        std::uint8_t& row = rows[HashSlot(Rows[i].name, multiplier)];
+        std::uint8_t& row = rows[HashSlot(NameKey(Rows[i].name), multiplier)];
         if (row != 0) return std::nullopt;
         row = static_cast<std::uint8_t>(i + 1);
     }
     return rows;
 }
 
-// The smallest multiplier that gives every name its own slot.
-constexpr std::uint32_t Multiplier = [] {
-    std::uint32_t multiplier = 2;
-    while (!SlotRows(multiplier))
-        ++multiplier;
-    return multiplier;
+// The first odd multiple of the golden ratio's 64-bit fraction that gives every name a slot
+// of its own.
+constexpr std::uint64_t Multiplier = [] {
+    constexpr std::uint64_t golden = 0x9E3779B97F4A7C15u;
+    std::uint64_t multiplier = golden;
+    while (!SlotRows(multiplier | 1))
+        multiplier += golden;
+    return multiplier | 1;
 }();
 
 constexpr std::array<std::uint8_t, HashSlots> RowOfSlot = *SlotRows(Multiplier);
+
+constexpr std::array<std::uint64_t, std::size(Rows)> RowKeys = [] {
+    std::array<std::uint64_t, std::size(Rows)> keys{};
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        keys[i] = NameKey(Rows[i].name);
+    return keys;
+}();
 
 } // namespace
 
 bool FindMnemonic() {
     if (Mnemonic.size() <= LongestName) {
-        std::uint8_t row = RowOfSlot[HashSlot(Mnemonic, Multiplier)];
-        if (row != 0 && InstructionTable[row - 1].name == Mnemonic) {
+        std::uint64_t key = NameKey(Mnemonic);
+        std::uint8_t row = RowOfSlot[HashSlot(key, Multiplier)];
+        if (row != 0 && RowKeys[row - 1] == key && Rows[row - 1].name.size() == Mnemonic.size()) {
             EntryIndex = row;
             return true;
         }

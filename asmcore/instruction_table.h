@@ -20,7 +20,7 @@ struct InstructionEntry {
 // directives, in alphabetical order.
 extern const std::span<const InstructionEntry> InstructionTable;
 
-// Looks up Mnemonic (already upper case) and sets EntryIndex; false with
+// Looks up Mnemonic in either letter case and sets EntryIndex; false with
 // "illegale Operation" when no entry has that name.
 bool FindMnemonic();
 // The entry at EntryIndex.

@@ -67,23 +67,20 @@ bool WordsFitProgramMemory() {
 
 // Label, mnemonic and the entry's action of one line that holds something.
 bool AssembleStatement(Pass pass) {
-    std::string word;
     if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
-    if (!ReadFirstWord(word)) return false;
+    if (!ReadFirstWord(Mnemonic)) return false;
     if (WithinLine() && CharAtColumn() == ':') {
-        LineLabel = word;
+        LineLabel.swap(Mnemonic); // the first word was the label
+        Mnemonic.clear();
         if (!CheckLabel(pass)) return false;
         ++LineColumn;
         if (!ReadIdentifier(Mnemonic)) return false;
-    } else {
-        Mnemonic = word;
     }
     if (pass == Pass::One) {
         LabelValue = LocationCounter;
         LabelKind = SymbolKind::Code;
     }
     if (Mnemonic.empty()) return true;
-    UpperCaseText(Mnemonic);
     if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
     (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();

@@ -10,20 +10,15 @@ namespace asmcore {
 
 namespace {
 
-bool IsQuote(char ch) {
-    return ch == '\'' || ch == '"';
-}
-
-bool IsPlainOperandChar(char ch) {
-    return !IsQuote(ch) && ch != ',' && ch != ';';
-}
+// Everything but quotes, "," and ";".
+constexpr std::array<bool, 256> PlainOperandChars = [] {
+    std::array<bool, 256> table{};
+    for (int ch = 0; ch < 256; ++ch)
+        table[static_cast<std::size_t>(ch)] = ch != '\'' && ch != '"' && ch != ',' && ch != ';';
+    return table;
+}();
 
 } // namespace
-
-void UpperCaseText(std::string& text) {
-    for (char& ch : text)
-        ch = UpperCase(ch);
-}
 
 bool IsUpperCaseOf(std::string_view text, std::string_view upperName) {
     if (text.size() != upperName.size()) return false;
@@ -75,12 +70,15 @@ std::string_view ReadOperand(int maxLength) {
     int counter = 1;
     while (true) {
         if (WithinLine()) {
-            // A run of characters other than quotes, "," and ";".
-            auto to = static_cast<std::size_t>(LineColumn - 1);
-            while (to < line.size() && counter <= maxLength && IsPlainOperandChar(line[to])) {
+            // A run of characters other than quotes, "," and ";", as far as the count allows.
+            auto from = static_cast<std::size_t>(LineColumn - 1);
+            auto room =
+                static_cast<std::size_t>(counter <= maxLength ? maxLength - counter + 1 : 0);
+            std::size_t limit = std::min(line.size(), from + room);
+            std::size_t to = from;
+            while (to < limit && PlainOperandChars[static_cast<unsigned char>(line[to])])
                 ++to;
-                ++counter;
-            }
+            counter += static_cast<int>(to - from);
             end = to;
             LineColumn = static_cast<std::int16_t>(to + 1);
         }

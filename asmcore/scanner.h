@@ -39,10 +39,9 @@ inline bool IsBlank(char ch) {
 inline bool IsIdentChar(char ch) {
     return detail::IdentChars[static_cast<unsigned char>(ch)];
 }
-inline char UpperCase(char ch) {
+constexpr char UpperCase(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
 }
-void UpperCaseText(std::string& text);
 // Whether text in upper case is upperName.
 bool IsUpperCaseOf(std::string_view text, std::string_view upperName);
 

@@ -3,6 +3,7 @@
 #include "common/cp437.h"
 #include "tests/asmcore/memory_host.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -34,18 +35,24 @@ TEST(InstructionTable, RowsInAlphabeticalOrder) {
         EXPECT_LT(table[i - 1].name, table[i].name);
 }
 
-// Every row is found under its own name and nothing else is: not a name cut short or
-// lengthened, not another letter case, not a longer word.
+// Every row is found under its own name in either letter case, and nothing else is: not a
+// name cut short or lengthened, not a longer word.
 TEST(InstructionTable, FindMnemonicTakesExactlyTheRowNames) {
     auto isRowName = [](const std::string& word) {
         for (const asmcore::InstructionEntry& row : asmcore::InstructionTable)
             if (row.name == word) return true;
         return false;
     };
-    std::vector<std::string> others = {"", "X", "INCLUDES", "ADDLWADDLW", "movlw", "NOP\x01"};
+    std::vector<std::string> others = {"", "X", "INCLUDES", "ADDLWADDLW", "NOP\x01", "N\xCFP"};
     for (const asmcore::InstructionEntry& row : asmcore::InstructionTable) {
         asmcore::Mnemonic = row.name;
         ASSERT_TRUE(asmcore::FindMnemonic()) << row.name;
+        EXPECT_EQ(asmcore::CurrentEntry().name, row.name);
+        std::string lower(row.name);
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        asmcore::Mnemonic = lower;
+        ASSERT_TRUE(asmcore::FindMnemonic()) << lower;
         EXPECT_EQ(asmcore::CurrentEntry().name, row.name);
         std::string name(row.name);
         others.push_back(name + "X");
