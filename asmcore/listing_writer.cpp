@@ -14,13 +14,10 @@ namespace {
 constexpr std::size_t PrefixWidth = 22; // also the width of an address and its word
 constexpr std::size_t NumberWidth = 7;
 constexpr std::size_t LineEndWidth = 2;
-constexpr std::size_t WordLineWidth = PrefixWidth + LineEndWidth;
 
-// The lines of one source line are written into this buffer and handed on at once: the
-// line itself, then a line for each further word.
-std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth +
-                     (MaxLineWords - 1) * WordLineWidth>
-    Lines;
+// Every listing line is built in this buffer; the first line of a source line is the
+// longest.
+std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth> Line;
 
 char* PutLineEnd(char* out) {
     out[0] = '\r';
@@ -64,6 +61,11 @@ char* PutLineNumberField(char* out, std::int16_t lineNumber, int includeDepth) {
     return out + NumberWidth;
 }
 
+// Each listing line goes to the hook in a call of its own.
+void WriteLine(const char* end) {
+    Hooks.WriteListing({Line.data(), static_cast<std::size_t>(end - Line.data())});
+}
+
 } // namespace
 
 std::string LineNumberField(std::int16_t lineNumber, int includeDepth) {
@@ -73,7 +75,7 @@ std::string LineNumberField(std::int16_t lineNumber, int includeDepth) {
 }
 
 void ListLine() {
-    char* out = Lines.data();
+    char* out = Line.data();
     if (LineWordCount >= 1)
         out = PutAddressAndWord(out, LocationCounter, LineWords[1]);
     else
@@ -83,10 +85,10 @@ void ListLine() {
     *out++ = ' ';
     std::size_t textLength = std::min(LineText.size(), MaxLineText);
     std::memcpy(out, LineText.data(), textLength);
-    out = PutLineEnd(out + textLength);
+    WriteLine(PutLineEnd(out + textLength));
     for (unsigned i = 2; i <= LineWordCount; ++i)
-        out = PutLineEnd(PutAddressAndWord(out, LocationCounter + i - 1, LineWords[i]));
-    Hooks.WriteListing({Lines.data(), static_cast<std::size_t>(out - Lines.data())});
+        WriteLine(
+            PutLineEnd(PutAddressAndWord(Line.data(), LocationCounter + i - 1, LineWords[i])));
 }
 
 } // namespace asmcore

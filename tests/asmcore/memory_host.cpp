@@ -56,9 +56,11 @@ std::int16_t PopInclude() {
 
 void WriteObject(std::string_view text) {
     Host.object += text;
+    ++Host.objectWrites;
 }
 void WriteListing(std::string_view text) {
     Host.listing += text;
+    ++Host.listingWrites;
 }
 
 } // namespace

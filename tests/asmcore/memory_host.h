@@ -14,6 +14,8 @@ inline const std::string MainName = "MAIN";
 struct HostRecord {
     std::string object;
     std::string listing;
+    std::size_t objectWrites = 0; // WriteObject calls
+    std::size_t listingWrites = 0;
     int linesRead = 0; // lines delivered by ReadSourceLine
     int pops = 0;      // PopInclude calls
     std::vector<std::string> pushedNames;

@@ -79,6 +79,16 @@ TEST(Listing, LineFormats) {
                                         }));
 }
 
+// A host sees every listing line, symbol line and record in a call of its own.
+TEST(Listing, EachLineAndRecordIsOneCallOfItsHook) {
+    auto outcome = Assemble({"START: MOVLW 5", " DATA 1,2,3", "X: EQU 5", "; Test", " NOP"});
+    ASSERT_TRUE(outcome.pass2) << outcome.error;
+    asmcore::WriteSymbolList();
+    EXPECT_EQ(Host.listingWrites, SplitLines(Host.listing).size());
+    EXPECT_EQ(Host.listingWrites, 5u + 2u + 1u + 2u);
+    EXPECT_EQ(Host.objectWrites, SplitLines(Host.object).size());
+}
+
 TEST(Listing, LongLinesAreListedWhole) {
     std::string text = " NOP ;" + std::string(249, 'c');
     ASSERT_EQ(text.size(), 255u);
