@@ -77,6 +77,86 @@ std::uint8_t Mask8(unsigned value) {
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// The run loop's handlers of predecoded ops, H(mnemonic, plain, takesGoto): a file operand
+// may be plain (the same register in both banks, read and written straight from storage),
+// and a skip may take the GOTO after it along.
+// clang-format off
+#define SIM_HANDLERS(H)                                                                        \
+    H(ADDWF, false, false)  H(ADDWF, true, false)                                              \
+    H(ANDWF, false, false)  H(ANDWF, true, false)                                              \
+    H(CLRF, false, false)   H(CLRF, true, false)                                               \
+    H(CLRW, false, false)                                                                      \
+    H(COMF, false, false)   H(COMF, true, false)                                               \
+    H(DECF, false, false)   H(DECF, true, false)                                               \
+    H(DECFSZ, false, false) H(DECFSZ, true, false) H(DECFSZ, false, true) H(DECFSZ, true, true) \
+    H(INCF, false, false)   H(INCF, true, false)                                               \
+    H(INCFSZ, false, false) H(INCFSZ, true, false) H(INCFSZ, false, true) H(INCFSZ, true, true) \
+    H(IORWF, false, false)  H(IORWF, true, false)                                              \
+    H(MOVF, false, false)   H(MOVF, true, false)                                               \
+    H(MOVWF, false, false)  H(MOVWF, true, false)                                              \
+    H(NOP, false, false)                                                                       \
+    H(RLF, false, false)    H(RLF, true, false)                                                \
+    H(RRF, false, false)    H(RRF, true, false)                                                \
+    H(SUBWF, false, false)  H(SUBWF, true, false)                                              \
+    H(SWAPF, false, false)  H(SWAPF, true, false)                                              \
+    H(XORWF, false, false)  H(XORWF, true, false)                                              \
+    H(BCF, false, false)    H(BCF, true, false)                                                \
+    H(BSF, false, false)    H(BSF, true, false)                                                \
+    H(BTFSC, false, false)  H(BTFSC, true, false)  H(BTFSC, false, true)  H(BTFSC, true, true)  \
+    H(BTFSS, false, false)  H(BTFSS, true, false)  H(BTFSS, false, true)  H(BTFSS, true, true)  \
+    H(ADDLW, false, false)  H(ANDLW, false, false) H(CALL, false, false)  H(CLRWDT, false, false) \
+    H(GOTO, false, false)   H(IORLW, false, false) H(MOVLW, false, false) H(RETFIE, false, false) \
+    H(RETLW, false, false)  H(RETURN, false, false) H(SLEEP, false, false) H(SUBLW, false, false) \
+    H(XORLW, false, false)  H(OPTION, false, false) H(TRIS, false, false)
+// clang-format on
+
+#define SIM_HANDLER_NAME(mnemonic, plain, takesGoto) mnemonic##_##plain##_##takesGoto
+#define SIM_HANDLER_ENUM(mnemonic, plain, takesGoto) SIM_HANDLER_NAME(mnemonic, plain, takesGoto),
+enum Handler : std::uint8_t { SIM_HANDLERS(SIM_HANDLER_ENUM) };
+
+// The handler of an instruction's form; -1 when the list has none.
+constexpr int HandlerIndex(isa::Mnemonic mnemonic, bool plain, bool takesGoto) {
+#define SIM_HANDLER_MATCH(m, p, g)                                                                 \
+    if (mnemonic == isa::Mnemonic::m && plain == (p) && takesGoto == (g))                          \
+        return SIM_HANDLER_NAME(m, p, g);
+    SIM_HANDLERS(SIM_HANDLER_MATCH)
+#undef SIM_HANDLER_MATCH
+    return -1;
+}
+
+constexpr bool IsSkip(isa::Mnemonic mnemonic) {
+    using enum isa::Mnemonic;
+    return mnemonic == DECFSZ || mnemonic == INCFSZ || mnemonic == BTFSC || mnemonic == BTFSS;
+}
+constexpr bool HasFileOperand(isa::Mnemonic mnemonic) {
+    using enum isa::OperandForm;
+    const isa::OperandForm form = isa::Lookup(mnemonic).form;
+    return form == File || form == FileDest || form == FileBit;
+}
+
+constexpr bool EveryFormHasAHandler() {
+    for (const isa::Instruction& instruction : isa::InstructionSet) {
+        const isa::Mnemonic m = instruction.mnemonic;
+        for (const bool plain : {false, true})
+            for (const bool takesGoto : {false, true})
+                if ((!plain || HasFileOperand(m)) && (!takesGoto || IsSkip(m)) &&
+                    HandlerIndex(m, plain, takesGoto) < 0)
+                    return false;
+    }
+    return true;
+}
+static_assert(EveryFormHasAHandler());
+
+// Instructions that read their file register, and those that write it.
+constexpr bool ReadsFile(isa::Mnemonic mnemonic) {
+    return isa::Lookup(mnemonic).form != isa::OperandForm::File;
+}
+constexpr bool WritesFile(isa::Mnemonic mnemonic, bool toFile) {
+    using enum isa::Mnemonic;
+    if (mnemonic == BTFSC || mnemonic == BTFSS) return false;
+    return isa::Lookup(mnemonic).form != isa::OperandForm::FileDest || toFile;
+}
+
 } // namespace
 
 const std::array<SpecialRegister, 14> SpecialRegisters = {{
@@ -139,7 +219,6 @@ void Machine::Predecode() {
         Op op;
         if (const isa::Instruction* instruction = isa::Decode(word)) {
             op.mnemonic = instruction->mnemonic;
-            op.cycles = instruction->cycles;
             op.file = isa::FileOf(word);
             op.toFile = isa::ToFile(word);
             op.target = isa::AddressOf(word);
@@ -156,15 +235,17 @@ void Machine::Predecode() {
         }
         ops_[address] = op;
     }
-    // A skip that does not skip a GOTO may take the GOTO along, its target at hand.
     for (std::size_t address = 0; address < ProgramSize; ++address) {
         Op& op = ops_[address];
+        const std::uint8_t f = op.file;
+        const bool plain = HasFileOperand(op.mnemonic) && Alias[f] == f && Alias[f | 0x80] == f &&
+                           (!ReadsFile(op.mnemonic) || PlainRead[f]) &&
+                           (!WritesFile(op.mnemonic, op.toFile) || PlainWrite[f]);
+        // A skip that does not skip a GOTO may take the GOTO along, its target at hand.
         const Op& next = ops_[(address + 1) & MemoryMask];
-        using enum isa::Mnemonic;
-        const bool skip = op.mnemonic == DECFSZ || op.mnemonic == INCFSZ || op.mnemonic == BTFSC ||
-                          op.mnemonic == BTFSS;
-        op.gotoFollows = skip && next.mnemonic == GOTO;
-        if (op.gotoFollows) op.target = next.target;
+        const bool takesGoto = IsSkip(op.mnemonic) && next.mnemonic == isa::Mnemonic::GOTO;
+        if (takesGoto) op.target = next.target;
+        op.handler = static_cast<std::uint8_t>(HandlerIndex(op.mnemonic, plain, takesGoto));
     }
 }
 
@@ -233,7 +314,7 @@ StopReason Machine::Step() {
     holdInterrupt_ = false;
     RunState run;
     Fill(run);
-    Execute<false>(ops_[run.pc & MemoryMask], run);
+    ExecuteOne(ops_[run.pc & MemoryMask], run);
     Spill(run);
     if (cycles_ >= nextEvent_) SlowEvents();
     return StopReason::Stepped;
@@ -263,48 +344,77 @@ StopReason Machine::Run(std::uint64_t cycleLimit, const Breakpoints& breakpoints
 
 // Between instructions the loop only compares the cycle count with lookAt_: the next
 // event, the limit, or 0 when something may have raised an interrupt or put it to sleep.
+// Each op's handler ends in the dispatch of the next one, so that each of a loop's jumps is
+// predicted apart; without breakpoints a skip that does not skip a GOTO may take it along.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic" // the handlers' addresses: labels as values
 template <bool WithBreakpoints>
 StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints) {
+#define SIM_HANDLER_ADDRESS(m, p, g) &&SIM_HANDLER_NAME(m, p, g),
+    static const void* const handlers[] = {SIM_HANDLERS(SIM_HANDLER_ADDRESS)};
+#undef SIM_HANDLER_ADDRESS
     bool first = true;
     lookAt_ = 0;
     RunState run;
     Fill(run);
-    for (;;) {
-        bool held = false;
-        std::uint8_t late = 0;
-        if (run.cycles >= run.lookAt) {
-            Spill(run);
-            if (cycles_ >= nextEvent_) SlowEvents();
-            if (sleeping_) {
-                SleepUntil(cycleLimit);
-                if (sleeping_) return StopReason::CycleLimit;
-            }
-            if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
-            held = holdInterrupt_;
-            late = lateFlags_;
-            const bool interrupted = Boundary();
-            holdInterrupt_ = false;
-            if (interrupted && cycles_ >= cycleLimit) return StopReason::CycleLimit;
-            // A held interrupt is looked at again after the next instruction.
-            lookAt_ = held || late ? 0 : std::min(cycleLimit, nextEvent_);
-            Fill(run);
-        }
-        if constexpr (WithBreakpoints) {
-            if (!first && breakpoints->test(run.pc & MemoryMask)) {
-                holdInterrupt_ = held;
-                lateFlags_ = late;
-                Spill(run);
-                return StopReason::Breakpoint;
-            }
-            first = false;
-        }
-        // Without breakpoints a skip that does not skip a GOTO may take the GOTO along.
-        Execute<!WithBreakpoints>(ops_[run.pc & MemoryMask], run);
-        // More copies of the dispatch, so that each of a loop's jumps is predicted apart.
-        if constexpr (!WithBreakpoints) {
-            if (run.cycles < run.lookAt) Execute<true>(ops_[run.pc & MemoryMask], run);
-            if (run.cycles < run.lookAt) Execute<true>(ops_[run.pc & MemoryMask], run);
-        }
+    const Op* op = nullptr;
+look : {
+    Spill(run);
+    if (cycles_ >= nextEvent_) SlowEvents();
+    if (sleeping_) {
+        SleepUntil(cycleLimit);
+        if (sleeping_) return StopReason::CycleLimit;
+    }
+    if (cycles_ >= cycleLimit) return StopReason::CycleLimit;
+    const bool held = holdInterrupt_;
+    const std::uint8_t late = lateFlags_;
+    const bool interrupted = Boundary();
+    holdInterrupt_ = false;
+    if (interrupted && cycles_ >= cycleLimit) return StopReason::CycleLimit;
+    // A held interrupt is looked at again after the next instruction.
+    lookAt_ = held || late ? 0 : std::min(cycleLimit, nextEvent_);
+    Fill(run);
+    if constexpr (WithBreakpoints) {
+        if (!first && breakpoints->test(run.pc & MemoryMask))
+            return StopAtBreakpoint(run, held, late);
+        first = false;
+    }
+    op = &ops_[run.pc & MemoryMask];
+    goto* handlers[op->handler];
+}
+// clang-format off
+#define SIM_HANDLER_BODY(m, p, g)                                                                  \
+    SIM_HANDLER_NAME(m, p, g):                                                                     \
+    Execute<isa::Mnemonic::m, p, (g) && !WithBreakpoints>(*op, run);                               \
+    if (run.cycles >= run.lookAt) goto look;                                                       \
+    if constexpr (WithBreakpoints)                                                                 \
+        if (breakpoints->test(run.pc & MemoryMask)) return StopAtBreakpoint(run, false, 0);        \
+    op = &ops_[run.pc & MemoryMask];                                                               \
+    goto* handlers[op->handler];
+    // clang-format on
+    SIM_HANDLERS(SIM_HANDLER_BODY)
+#undef SIM_HANDLER_BODY
+}
+#pragma GCC diagnostic pop
+
+// Before the instruction at a breakpoint, with the interrupt logic's state of its boundary.
+[[gnu::always_inline]] inline StopReason Machine::StopAtBreakpoint(const RunState& run, bool held,
+                                                                   std::uint8_t late) {
+    holdInterrupt_ = held;
+    lateFlags_ = late;
+    Spill(run);
+    return StopReason::Breakpoint;
+}
+
+// Step's dispatch: the handler's instruction, no GOTO taken along.
+[[gnu::always_inline]] inline void Machine::ExecuteOne(const Op& op, RunState& run) {
+    switch (op.handler) {
+#define SIM_HANDLER_CASE(m, p, g)                                                                  \
+    case SIM_HANDLER_NAME(m, p, g):                                                                \
+        Execute<isa::Mnemonic::m, p, false>(op, run);                                              \
+        break;
+        SIM_HANDLERS(SIM_HANDLER_CASE)
+#undef SIM_HANDLER_CASE
     }
 }
 
@@ -428,24 +538,24 @@ void Machine::ScheduleEvents() {
 // ---- the instructions ----
 
 // One case per instruction of the set, kept together as the decoder's table is.
-template <bool TakeGoto>
+template <isa::Mnemonic M, bool Plain, bool TakeGoto>
 // NOLINTNEXTLINE(readability-function-size)
 [[gnu::always_inline]] inline void Machine::Execute(const Op& op, RunState& run) {
     using enum isa::Mnemonic;
     ++run.instructions;
     run.pc = (run.pc + 1) & PcMask;
-    unsigned cycles = op.cycles;
-    switch (op.mnemonic) {
+    unsigned cycles = isa::Lookup(M).cycles;
+    switch (M) {
     case ADDWF:
     case ADDLW: {
-        const std::uint8_t address = FileAddress(op);
-        const unsigned a = op.mnemonic == ADDWF ? ReadAt(address, run) : op.value;
+        const std::uint8_t address = FileAddress<Plain>(op);
+        const unsigned a = M == ADDWF ? ReadAt<Plain>(address, run) : op.value;
         const unsigned sum = a + w_;
         const std::uint8_t flags = static_cast<std::uint8_t>(
             (sum > 0xFF ? C : 0) | (((a & 0xF) + (w_ & 0xF)) > 0xF ? DC : 0) |
             ((sum & 0xFF) == 0 ? Z : 0));
-        if (op.mnemonic == ADDWF)
-            Store(run, op, address, Mask8(sum));
+        if (M == ADDWF)
+            Store<Plain>(run, op, address, Mask8(sum));
         else
             w_ = Mask8(sum);
         SetFlags(C | DC | Z, flags);
@@ -453,56 +563,56 @@ template <bool TakeGoto>
     }
     case SUBWF:
     case SUBLW: {
-        const std::uint8_t address = FileAddress(op);
-        const unsigned a = op.mnemonic == SUBWF ? ReadAt(address, run) : op.value;
+        const std::uint8_t address = FileAddress<Plain>(op);
+        const unsigned a = M == SUBWF ? ReadAt<Plain>(address, run) : op.value;
         const unsigned difference = (a - w_) & 0xFF;
         const std::uint8_t flags = static_cast<std::uint8_t>(
             (a >= w_ ? C : 0) | ((a & 0xF) >= (w_ & 0xF) ? DC : 0) | (difference == 0 ? Z : 0));
-        if (op.mnemonic == SUBWF)
-            Store(run, op, address, Mask8(difference));
+        if (M == SUBWF)
+            Store<Plain>(run, op, address, Mask8(difference));
         else
             w_ = Mask8(difference);
         SetFlags(C | DC | Z, flags);
         break;
     }
     case ANDWF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run) & w_);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run) & w_);
         break;
     }
     case IORWF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run) | w_);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run) | w_);
         break;
     }
     case XORWF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run) ^ w_);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run) ^ w_);
         break;
     }
     case COMF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ~ReadAt(address, run));
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ~ReadAt<Plain>(address, run));
         break;
     }
     case DECF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run) - 1u);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run) - 1u);
         break;
     }
     case INCF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run) + 1u);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run) + 1u);
         break;
     }
     case MOVF: {
-        const std::uint8_t address = FileAddress(op);
-        StoreWithZ(run, op, address, ReadAt(address, run));
+        const std::uint8_t address = FileAddress<Plain>(op);
+        StoreWithZ<Plain>(run, op, address, ReadAt<Plain>(address, run));
         break;
     }
     case CLRF: {
-        const std::uint8_t address = FileAddress(op);
-        WriteAt(run, address, 0, true);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        WriteAt<Plain>(run, address, 0, true);
         SetFlags(Z, Z);
         break;
     }
@@ -526,61 +636,64 @@ template <bool TakeGoto>
         w_ = op.value;
         break;
     case DECFSZ: {
-        const std::uint8_t address = FileAddress(op);
-        cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) - 1u), cycles);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        cycles += SkipIfZero<Plain, TakeGoto>(op, run, address,
+                                              Mask8(ReadAt<Plain>(address, run) - 1u), cycles);
         break;
     }
     case INCFSZ: {
-        const std::uint8_t address = FileAddress(op);
-        cycles += SkipIfZero<TakeGoto>(op, run, address, Mask8(ReadAt(address, run) + 1u), cycles);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        cycles += SkipIfZero<Plain, TakeGoto>(op, run, address,
+                                              Mask8(ReadAt<Plain>(address, run) + 1u), cycles);
         break;
     }
     case RLF:
     case RRF: {
-        const std::uint8_t address = FileAddress(op);
-        const unsigned value = ReadAt(address, run);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        const unsigned value = ReadAt<Plain>(address, run);
         const unsigned carry = file_[STATUS] & C;
         const std::uint8_t result =
-            op.mnemonic == RLF ? Mask8(value << 1 | carry) : Mask8(value >> 1 | carry << 7);
-        const unsigned carryOut = op.mnemonic == RLF ? value >> 7 : value & 1;
-        Store(run, op, address, result);
+            M == RLF ? Mask8(value << 1 | carry) : Mask8(value >> 1 | carry << 7);
+        const unsigned carryOut = M == RLF ? value >> 7 : value & 1;
+        Store<Plain>(run, op, address, result);
         SetFlags(C, carryOut ? C : 0);
         break;
     }
     case SWAPF: {
-        const std::uint8_t address = FileAddress(op);
-        const unsigned value = ReadAt(address, run);
-        Store(run, op, address, Mask8(value << 4 | value >> 4), false);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        const unsigned value = ReadAt<Plain>(address, run);
+        Store<Plain>(run, op, address, Mask8(value << 4 | value >> 4), false);
         break;
     }
     case MOVWF: {
-        const std::uint8_t address = FileAddress(op);
-        WriteAt(run, address, w_, false);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        WriteAt<Plain>(run, address, w_, false);
         break;
     }
     case NOP:
         break;
     case BCF: {
-        const std::uint8_t address = FileAddress(op);
-        WriteAt(run, address, ReadAt(address, run) & static_cast<std::uint8_t>(~op.value), false);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        WriteAt<Plain>(run, address,
+                       ReadAt<Plain>(address, run) & static_cast<std::uint8_t>(~op.value), false);
         break;
     }
     case BSF: {
-        const std::uint8_t address = FileAddress(op);
-        WriteAt(run, address, ReadAt(address, run) | op.value, false);
+        const std::uint8_t address = FileAddress<Plain>(op);
+        WriteAt<Plain>(run, address, ReadAt<Plain>(address, run) | op.value, false);
         break;
     }
     case BTFSC: {
-        const std::uint8_t address = FileAddress(op);
-        if (!(ReadAt(address, run) & op.value))
+        const std::uint8_t address = FileAddress<Plain>(op);
+        if (!(ReadAt<Plain>(address, run) & op.value))
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
             cycles += FollowingGoto(op, run, cycles);
         break;
     }
     case BTFSS: {
-        const std::uint8_t address = FileAddress(op);
-        if (ReadAt(address, run) & op.value)
+        const std::uint8_t address = FileAddress<Plain>(op);
+        if (ReadAt<Plain>(address, run) & op.value)
             cycles += Skip(run.pc);
         else if constexpr (TakeGoto)
             cycles += FollowingGoto(op, run, cycles);
@@ -634,18 +747,20 @@ template <bool TakeGoto>
     }
 }
 
-template <bool TakeGoto>
+template <bool Plain, bool TakeGoto>
 [[gnu::always_inline]] inline unsigned Machine::SkipIfZero(const Op& op, RunState& run,
                                                            std::uint8_t address,
                                                            std::uint8_t result, unsigned cycles) {
-    Store(run, op, address, result, false);
+    Store<Plain>(run, op, address, result, false);
     if (result == 0) return Skip(run.pc);
     if constexpr (TakeGoto) return FollowingGoto(op, run, cycles);
     return 0;
 }
 
-// The register a file operand reaches in the current bank.
+// The register a file operand reaches in the current bank; a plain one is the same in both.
+template <bool Plain>
 [[gnu::always_inline]] inline std::uint8_t Machine::FileAddress(const Op& op) const {
+    if constexpr (Plain) return op.file;
     return Alias[op.file | bank_];
 }
 
@@ -653,7 +768,7 @@ template <bool TakeGoto>
 // two, the GOTO runs at once, without a trip through the dispatch; its cycles come back.
 [[gnu::always_inline]] inline unsigned Machine::FollowingGoto(const Op& op, RunState& run,
                                                               unsigned cycles) {
-    if (!op.gotoFollows || timerActive_ || run.cycles + cycles >= run.lookAt) return 0;
+    if (timerActive_ || run.cycles + cycles >= run.lookAt) return 0;
     ++run.instructions;
     run.pc = JumpTarget(op.target);
     return GotoCycles;
@@ -664,18 +779,20 @@ template <bool TakeGoto>
     return 1;
 }
 
+template <bool Plain>
 [[gnu::always_inline]] inline void Machine::Store(RunState& run, const Op& op, std::uint8_t address,
                                                   std::uint8_t value, bool setsFlags) {
     if (op.toFile)
-        WriteAt(run, address, value, setsFlags);
+        WriteAt<Plain>(run, address, value, setsFlags);
     else
         w_ = value;
 }
 
+template <bool Plain>
 [[gnu::always_inline]] inline void Machine::StoreWithZ(RunState& run, const Op& op,
                                                        std::uint8_t address, unsigned value) {
     const std::uint8_t result = Mask8(value);
-    Store(run, op, address, result);
+    Store<Plain>(run, op, address, result);
     SetFlags(Z, result == 0 ? Z : 0);
 }
 
@@ -746,15 +863,17 @@ void Machine::SetPC(std::uint16_t address) {
 }
 
 // Registers with side effects and INDF take the slow paths.
+template <bool Plain>
 [[gnu::always_inline]] inline std::uint8_t Machine::ReadAt(std::uint8_t address, RunState& run) {
-    if (PlainRead[address]) return file_[address];
+    if (Plain || PlainRead[address]) return file_[address];
     Spill(run);
     return ReadSlow(address);
 }
 
+template <bool Plain>
 [[gnu::always_inline]] inline void Machine::WriteAt(RunState& run, std::uint8_t address,
                                                     std::uint8_t value, bool setsFlags) {
-    if (PlainWrite[address]) {
+    if (Plain || PlainWrite[address]) {
         file_[address] = value;
         return;
     }

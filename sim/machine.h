@@ -176,11 +176,10 @@ private:
     // A program word decoded once at load.
     struct Op {
         isa::Mnemonic mnemonic = isa::Mnemonic::NOP;
-        std::uint8_t file = 0;  // f
-        std::uint8_t value = 0; // k8, the bit's mask, or the TRIS port
-        bool toFile = false;    // d
-        std::uint8_t cycles = 1;
-        bool gotoFollows = false; // a skip with a GOTO after it
+        std::uint8_t handler = 0; // the run loop's for this form of the instruction
+        std::uint8_t file = 0;    // f
+        std::uint8_t value = 0;   // k8, the bit's mask, or the TRIS port
+        bool toFile = false;      // d
         std::uint16_t target = 0; // k11; of a skip with a GOTO after it, the GOTO's
     };
 
@@ -197,17 +196,24 @@ private:
         std::uint64_t lookAt;
     };
     void Spill(const RunState& run);
+    StopReason StopAtBreakpoint(const RunState& run, bool held, std::uint8_t late);
     void Fill(RunState& run) const;
 
-    template <bool TakeGoto> [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
-    std::uint8_t FileAddress(const Op& op) const;
-    template <bool TakeGoto>
+    // An instruction's handler: its file operand plain (the same register in both banks,
+    // read and written straight from storage), a GOTO after a skip taken along.
+    template <isa::Mnemonic M, bool Plain, bool TakeGoto>
+    [[gnu::always_inline]] void Execute(const Op& op, RunState& run);
+    void ExecuteOne(const Op& op, RunState& run);
+    template <bool Plain> std::uint8_t FileAddress(const Op& op) const;
+    template <bool Plain, bool TakeGoto>
     unsigned SkipIfZero(const Op& op, RunState& run, std::uint8_t address, std::uint8_t result,
                         unsigned cycles);
     unsigned FollowingGoto(const Op& op, RunState& run, unsigned cycles);
     unsigned Skip(unsigned& pc);
+    template <bool Plain>
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
                bool setsFlags = true);
+    template <bool Plain>
     void StoreWithZ(RunState& run, const Op& op, std::uint8_t address, unsigned value);
     void SetFlags(std::uint8_t flagMask, std::uint8_t flags);
     void Push(std::uint16_t address);
@@ -226,7 +232,8 @@ private:
     bool InterruptPending() const;
     bool Boundary();
     void Interrupt(unsigned entryCycles);
-    std::uint8_t ReadAt(std::uint8_t address, RunState& run);
+    template <bool Plain> std::uint8_t ReadAt(std::uint8_t address, RunState& run);
+    template <bool Plain>
     void WriteAt(RunState& run, std::uint8_t address, std::uint8_t value, bool setsFlags);
     std::uint8_t ReadSlow(std::uint8_t address);
     void WriteSlow(std::uint8_t address, std::uint8_t value, bool setsFlags);
