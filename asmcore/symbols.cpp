@@ -2,7 +2,9 @@
 
 #include "asmcore/messages.h"
 
+#include <charconv>
 #include <cstddef>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -56,10 +58,6 @@ std::string_view KindName(SymbolKind kind) {
     return kind == SymbolKind::Code ? "CODE" : "EQU";
 }
 
-std::string RightAligned(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 } // namespace
 
 void ClearSymbols() {
@@ -98,8 +96,13 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
 
 void WriteSymbolList() {
     Hooks.WriteListing("Symbol-Liste:\r\n");
+    std::string line; // every line is built in this one buffer
     for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next) {
-        std::string line = RightAligned(std::to_string(record->value), 8);
+        char digits[12];
+        std::size_t length = static_cast<std::size_t>(
+            std::to_chars(digits, std::end(digits), record->value).ptr - digits);
+        line.assign(length < 8 ? 8 - length : 0, ' ');
+        line.append(digits, length);
         line += " : ";
         line += KindName(record->kind);
         if (line.size() < 14) line.resize(14, ' ');
