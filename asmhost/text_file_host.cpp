@@ -60,18 +60,15 @@ bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
 }
 
 bool ReadSourceLine() {
-    asmcore::LineText.clear();
     asmcore::LineColumn = 1;
-    if (Host.Failure) return false;
-    common::DosTextReader& source = CurrentSource();
-    bool hadLine = !source.AtEnd();
-    if (hadLine) source.ReadLine(asmcore::LineText);
-    if (source.Error() != 0) {
-        Fail(FileFailureKind::Read, source.Error(), source.Name());
+    if (Host.Failure) {
         asmcore::LineText.clear();
         return false;
     }
-    return hadLine;
+    common::DosTextReader& source = CurrentSource();
+    if (source.NextLine(asmcore::LineText)) return true;
+    if (source.Error() != 0) Fail(FileFailureKind::Read, source.Error(), source.Name());
+    return false;
 }
 
 void RewindSource() {

@@ -11,8 +11,6 @@
 namespace common {
 
 namespace {
-constexpr char CtrlZ = 0x1A;
-
 // The line stops are searched 16 bytes at a time.
 using Chunk = char __attribute__((vector_size(16)));
 // After the file's bytes: a line end that ends every search, and room for the last chunk.
@@ -131,14 +129,24 @@ void DosTextReader::Close() {
     DropBytes();
 }
 
-bool DosTextReader::AtEnd() {
-    if (!open_ || (!loaded_ && !Load())) return true;
-    return position_ == size_ || bytes_[position_] == CtrlZ;
+bool DosTextReader::ReadLine(std::string& line) {
+    if (AtEnd())
+        line.clear();
+    else
+        TakeLine(line);
+    return error_ == 0;
 }
 
-bool DosTextReader::ReadLine(std::string& line) {
-    line.clear();
-    if (AtEnd()) return error_ == 0;
+bool DosTextReader::NextLine(std::string& line) {
+    if (AtEnd()) {
+        line.clear();
+        return false;
+    }
+    TakeLine(line);
+    return true;
+}
+
+void DosTextReader::TakeLine(std::string& line) {
     const char* begin = bytes_.get() + position_;
     const char* stop = FindLineStop(begin);
     std::size_t length = static_cast<std::size_t>(stop - begin);
@@ -148,7 +156,6 @@ bool DosTextReader::ReadLine(std::string& line) {
         ++position_;
         if (*stop == '\r' && position_ < size_ && bytes_[position_] == '\n') ++position_;
     }
-    return true;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {

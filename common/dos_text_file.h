@@ -11,6 +11,7 @@
 namespace common {
 
 inline constexpr std::size_t MaxLineLength = 255;
+inline constexpr char CtrlZ = 0x1A; // ends a text file
 
 // The error of an Open on a FIFO, a device or a socket: only regular files are read.
 inline constexpr int NotARegularFile = EINVAL;
@@ -31,10 +32,12 @@ public:
     bool IsOpen() const { return open_; }
 
     // True at the physical end or at a Ctrl-Z.
-    bool AtEnd();
+    bool AtEnd() { return loaded_ ? AtEndOfBytes() : !open_ || !Load() || AtEndOfBytes(); }
     // Reads the next line without its end, at most 255 characters; the rest is skipped.
     // At the end the line is empty. False when a read error occurred (Error() tells which).
     bool ReadLine(std::string& line);
+    // AtEnd and ReadLine in one: false at the end and after a read error, the line empty.
+    bool NextLine(std::string& line);
 
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }
@@ -55,6 +58,9 @@ private:
 
     // Reads the whole file after the last byte; false after a read error.
     bool Load();
+    bool AtEndOfBytes() const { return position_ == size_ || bytes_[position_] == CtrlZ; }
+    // Takes the line at the read position, which is not at the end.
+    void TakeLine(std::string& line);
     void DropBytes();
 
     bool open_ = false;
