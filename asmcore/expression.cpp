@@ -124,9 +124,10 @@ bool FactorFailed(std::int32_t& value) {
 std::int32_t EvaluateFactor() {
     SkipBlanks();
     char first = GetChar();
-    if (first >= '0' && first <= '9') return NumberValue(FactorText(IsNumberChar));
+    if (first >= '0' && first <= '9')
+        return NumberValue(FactorText([](char ch) { return IsNumberChar(ch); }));
     if (first == '\'' || first == '"') return CharacterConstant(first);
-    std::string_view text = FactorText(IsIdentChar);
+    std::string_view text = FactorText([](char ch) { return IsIdentChar(ch); });
     if (CurrentChar == '(') return FunctionValue(text);
     const SymbolRecord* symbol = FindSymbol(text);
     if (symbol == nullptr) {

@@ -38,15 +38,12 @@ void ClearLineState(Pass pass) {
 
 // Pass 1 refuses a second definition; pass 2 checks that the label kept its address.
 bool CheckLabel(Pass pass) {
-    const SymbolRecord* symbol = FindSymbol(LineLabel);
     if (pass == Pass::One) {
-        if (symbol != nullptr) {
-            SetErrorText(messages::DuplicateLabel);
-            return false;
-        }
-        ErrorText.clear();
-        return true;
+        if (LookUpSymbol(LineLabel) == nullptr) return true;
+        SetErrorText(messages::DuplicateLabel);
+        return false;
     }
+    const SymbolRecord* symbol = FindSymbol(LineLabel);
     if (symbol == nullptr) return false; // FindSymbol left "Marke nicht gefunden"
     if (symbol->kind == SymbolKind::Code &&
         symbol->value != static_cast<std::int32_t>(LocationCounter)) {

@@ -70,13 +70,15 @@ void ClearSymbols() {
     }
 }
 
+const SymbolRecord* LookUpSymbol(std::string_view name) {
+    if (IndexSlots.empty()) return nullptr;
+    return SlotFor(IndexSlots, name, HashName(name)).record;
+}
+
 const SymbolRecord* FindSymbol(std::string_view name) {
-    if (!IndexSlots.empty()) {
-        const IndexSlot& slot = SlotFor(IndexSlots, name, HashName(name));
-        if (slot.record != nullptr) return slot.record;
-    }
-    SetErrorText(messages::LabelNotFound);
-    return nullptr;
+    const SymbolRecord* symbol = LookUpSymbol(name);
+    if (symbol == nullptr) SetErrorText(messages::LabelNotFound);
+    return symbol;
 }
 
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {

@@ -8,8 +8,9 @@
 
 namespace asmcore {
 
-// The newest record of that exact name (letter case counts); nullptr, with
-// "Marke nicht gefunden" in ErrorText, when there is none.
+// The newest record of that exact name (letter case counts); nullptr when there is none.
+const SymbolRecord* LookUpSymbol(std::string_view name);
+// The same, with "Marke nicht gefunden" in ErrorText when there is none.
 const SymbolRecord* FindSymbol(std::string_view name);
 // Puts a new record at the front; false, with "Assembler out of RAM", when memory is out
 // (for the record or for the index): the list and the index are unchanged then.
