@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace asmcore {
 
@@ -27,12 +30,34 @@ bool IsUpperCaseOf(std::string_view text, std::string_view upperName) {
     return true;
 }
 
-void SkipBlanks() {
-    if (LineColumn < 1) return;
-    auto at = static_cast<std::size_t>(LineColumn - 1);
-    while (at < LineText.size() && IsBlank(LineText[at]))
+namespace {
+
+// The first character at or after at that is not blank, or the line's end: eight characters
+// at a time, where a byte above 32 has its top bit set either by itself or once 95 is added to
+// its low seven bits, which carries into no other byte.
+std::size_t BlanksEnd(std::string_view line, std::size_t at) {
+    constexpr std::uint64_t lowSeven = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t plus95 = 0x5F5F5F5F5F5F5F5Fu;
+    constexpr std::uint64_t topBits = 0x8080808080808080u;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= line.size(); at += 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, line.data() + at, 8);
+            std::uint64_t notBlank = (((bytes & lowSeven) + plus95) | bytes) & topBits;
+            if (notBlank != 0) return at + static_cast<std::size_t>(std::countr_zero(notBlank)) / 8;
+        }
+    }
+    while (at < line.size() && IsBlank(line[at]))
         ++at;
-    LineColumn = static_cast<std::int16_t>(at + 1);
+    return at;
+}
+
+} // namespace
+
+void SkipBlanks() {
+    if (!WithinLine() || !IsBlank(CharAtColumn())) return;
+    LineColumn =
+        static_cast<std::int16_t>(BlanksEnd(LineText, static_cast<std::size_t>(LineColumn)) + 1);
 }
 
 bool ReadIdentifier(std::string& word) {

@@ -47,6 +47,26 @@ TEST(Scanner, SkipBlanksTakesTabsAndControlCharacters) {
     EXPECT_EQ(LineColumn, 4);
 }
 
+// Runs of every length up to past two blocks of eight, ended by the characters next to the
+// blank range, by bytes with the top bit, or by the line's end, from several columns.
+TEST(Scanner, SkipBlanksStopsAtTheFirstCharacterAboveBlank) {
+    const std::string blanks = std::string(" \t\x01\x1F ", 5) + std::string(1, '\0') + " \x20";
+    for (char stop : {'!', 'A', '\x7F', '\x80', '\xA0', '\xFF', '\0'}) {
+        for (std::size_t run = 0; run <= 19; ++run) {
+            for (int start : {1, 2, 5}) {
+                std::string line = "XXXXX";
+                line.resize(static_cast<std::size_t>(start - 1));
+                for (std::size_t i = 0; i < run; ++i)
+                    line += blanks[i % blanks.size()];
+                if (stop != '\0') line += std::string(1, stop) + "   ";
+                SetLine(line, start);
+                SkipBlanks();
+                EXPECT_EQ(LineColumn, static_cast<int>(start + run)) << run << " " << int(stop);
+            }
+        }
+    }
+}
+
 struct FirstWordCase {
     std::string line;
     std::string word;
