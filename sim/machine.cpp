@@ -833,7 +833,7 @@ std::uint16_t Machine::Pop() {
 }
 
 [[gnu::always_inline]] inline unsigned Machine::JumpTarget(std::uint16_t target) const {
-    return (target | (file_[PCLATH] & 0x18u) << 8) & PcMask;
+    return target | (file_[PCLATH] & 0x18u) << 8; // k11 and PCLATH<4:3>: within PC's 13 bits
 }
 
 std::vector<std::uint16_t> Machine::Stack() const {
