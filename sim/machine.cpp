@@ -1139,43 +1139,56 @@ std::uint8_t Machine::AnalogPins() const {
     return Analog[file_[ADCON1] & 3];
 }
 
-bool Machine::PinDrivenByPort(Pin pin) const {
-    const int bit = Bit(pin);
-    const std::uint8_t tris = OnPortB(pin) ? file_[TRISB] : file_[TRISA];
-    if (tris >> bit & 1) return false;
+// Pin masks have a bit for each pin in Pin order: RA4:RA0 in bits 4:0, RB7:RB0 in 12:5.
+constexpr unsigned PinBit(Pin pin) {
+    return 1u << static_cast<int>(pin);
+}
+
+unsigned Machine::PortLatches() const {
+    return (file_[PORTA] & 0x1Fu) | file_[PORTB] << 5;
+}
+
+unsigned Machine::PortDrivenPins() const {
+    const unsigned outputs = (~file_[TRISA] & 0x1Fu) | (~file_[TRISB] & 0xFFu) << 5;
     // RA4 is an open drain: it only pulls low.
-    return pin != Pin::RA4 || !(file_[PORTA] & 0x10);
+    return outputs & ~(PortLatches() & PinBit(Pin::RA4));
+}
+
+// PORTB's weak pull-ups hold its inputs high.
+unsigned Machine::PulledUpPins() const {
+    return (file_[OPTION_REG] & RBPU) ? 0 : static_cast<unsigned>(file_[TRISB]) << 5;
 }
 
 double Machine::PinVolts(Pin pin) const {
     const int index = static_cast<int>(pin);
-    if (PinDrivenByPort(pin))
-        return ((OnPortB(pin) ? file_[PORTB] : file_[PORTA]) >> Bit(pin) & 1) ? vdd_ : 0.0;
-    if (driven_[index]) return drivenVolts_[index];
-    if (OnPortB(pin) && !(file_[OPTION_REG] & RBPU) && (file_[TRISB] >> Bit(pin) & 1)) return vdd_;
+    if (PortDrivenPins() & PinBit(pin)) return (PortLatches() & PinBit(pin)) ? vdd_ : 0.0;
+    if (drivenPins_ & PinBit(pin)) return drivenVolts_[index];
+    if (PulledUpPins() & PinBit(pin)) return vdd_;
     return 0.0;
 }
 
-bool Machine::PinLevel(Pin pin) const {
-    return PinVolts(pin) >= vdd_ / 2;
+// The pins at VDD / 2 or above, as PinVolts has them.
+unsigned Machine::PinLevels() const {
+    constexpr unsigned AllPins = (1u << PinCount) - 1;
+    const unsigned byPort = PortDrivenPins();
+    const unsigned fromOutside = drivenPins_ & ~byPort;
+    const unsigned rest = AllPins & ~byPort & ~fromOutside;
+    const unsigned atVdd = (byPort & PortLatches()) | (rest & PulledUpPins());
+    const unsigned atZero = (byPort | rest) & ~atVdd;
+    return (fromOutside & drivenHigh_) | (vdd_ >= vdd_ / 2 ? atVdd : 0) |
+           (0.0 >= vdd_ / 2 ? atZero : 0);
 }
 
 PinState Machine::PinAt(Pin pin) const {
     const std::uint8_t tris = OnPortB(pin) ? file_[TRISB] : file_[TRISA];
-    return {!(tris >> Bit(pin) & 1), PinLevel(pin), driven_[static_cast<int>(pin)], PinVolts(pin)};
+    return {!(tris >> Bit(pin) & 1), (PinLevels() & PinBit(pin)) != 0,
+            (drivenPins_ & PinBit(pin)) != 0, PinVolts(pin)};
 }
 
 void Machine::UpdatePins(bool detectEdges) {
     lookAt_ = 0;
-    std::uint8_t a = 0, b = 0;
-    for (int i = 0; i < PinCount; ++i) {
-        const auto pin = static_cast<Pin>(i);
-        if (!PinLevel(pin)) continue;
-        if (OnPortB(pin))
-            b |= static_cast<std::uint8_t>(1u << Bit(pin));
-        else
-            a |= static_cast<std::uint8_t>(1u << Bit(pin));
-    }
+    const unsigned levels = PinLevels();
+    const std::uint8_t a = levels & 0x1F, b = Mask8(levels >> 5);
     const std::uint8_t oldA = pinsA_, oldB = pinsB_;
     pinsA_ = a;
     pinsB_ = b;
@@ -1201,18 +1214,25 @@ void Machine::DrivePin(Pin pin, bool level) {
 }
 
 void Machine::DrivePinVoltage(Pin pin, double volts) {
-    driven_[static_cast<int>(pin)] = true;
-    drivenVolts_[static_cast<int>(pin)] = volts;
-    UpdatePins(true);
+    drivenPins_ |= PinBit(pin);
+    drivenVolts_[static_cast<std::size_t>(pin)] = volts;
+    UpdateDrivenLevels();
 }
 
 void Machine::ReleasePin(Pin pin) {
-    driven_[static_cast<int>(pin)] = false;
-    UpdatePins(true);
+    drivenPins_ &= ~PinBit(pin);
+    UpdateDrivenLevels();
 }
 
 void Machine::SetSupplyVoltage(double volts) {
     vdd_ = volts;
+    UpdateDrivenLevels();
+}
+
+void Machine::UpdateDrivenLevels() {
+    drivenHigh_ = 0;
+    for (int i = 0; i < PinCount; ++i)
+        if (drivenVolts_[static_cast<std::size_t>(i)] >= vdd_ / 2) drivenHigh_ |= 1u << i;
     UpdatePins(true);
 }
 

@@ -251,10 +251,13 @@ private:
     std::uint8_t ConversionResult() const;
 
     std::uint8_t AnalogPins() const;
-    bool PinDrivenByPort(Pin pin) const;
+    unsigned PortLatches() const;
+    unsigned PortDrivenPins() const;
+    unsigned PulledUpPins() const;
     double PinVolts(Pin pin) const;
-    bool PinLevel(Pin pin) const;
+    unsigned PinLevels() const;
     void UpdatePins(bool detectEdges);
+    void UpdateDrivenLevels();
     void PortBMismatch();
 
     Program program_;
@@ -304,7 +307,8 @@ private:
     std::uint64_t lookAt_ = 0; // Run's next look beyond the next instruction
 
     // Pins.
-    std::array<bool, PinCount> driven_{};
+    unsigned drivenPins_ = 0; // driven from outside, a bit for each pin in Pin order
+    unsigned drivenHigh_ = 0; // their voltages at VDD / 2 or above
     std::array<double, PinCount> drivenVolts_{};
     std::uint8_t pinsA_ = 0;       // levels of RA4:RA0
     std::uint8_t pinsB_ = 0;       // levels of RB7:RB0

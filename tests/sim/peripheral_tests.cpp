@@ -465,6 +465,16 @@ TEST(Ports, PinLevelsAndDirections) {
     machine.Poke(PORTB, 0x00); // RB7 an output, low: no pull-up there
     EXPECT_EQ(machine.Peek(PORTB), 0x7B);
     EXPECT_NEAR(machine.PinAt(sim::Pin::RB7).volts, 0.0, 1e-9);
+
+    // A driven voltage reads high from half the supply on, whichever of the two changes.
+    machine.DrivePinVoltage(sim::Pin::RB1, 2.0);
+    EXPECT_EQ(machine.Peek(PORTB), 0x79);
+    machine.SetSupplyVoltage(3.0);
+    EXPECT_EQ(machine.Peek(PORTB), 0x7B);
+    machine.DrivePinVoltage(sim::Pin::RB1, 1.4);
+    EXPECT_FALSE(machine.PinAt(sim::Pin::RB1).level);
+    machine.ReleasePin(sim::Pin::RB1);
+    EXPECT_TRUE(machine.PinAt(sim::Pin::RB1).level); // pulled up again
 }
 
 } // namespace
