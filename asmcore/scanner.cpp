@@ -54,8 +54,7 @@ std::size_t BlanksEnd(std::string_view line, std::size_t at) {
 
 } // namespace
 
-void SkipBlanks() {
-    if (!WithinLine() || !IsBlank(CharAtColumn())) return;
+void SkipBlankRun() {
     LineColumn =
         static_cast<std::int16_t>(BlanksEnd(LineText, static_cast<std::size_t>(LineColumn)) + 1);
 }

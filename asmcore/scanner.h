@@ -45,7 +45,11 @@ constexpr char UpperCase(char ch) {
 // Whether text in upper case is upperName.
 bool IsUpperCaseOf(std::string_view text, std::string_view upperName);
 
-void SkipBlanks();
+// Moves LineColumn, which stands on a blank, past the run of blanks.
+void SkipBlankRun();
+inline void SkipBlanks() {
+    if (WithinLine() && IsBlank(CharAtColumn())) SkipBlankRun();
+}
 // Takes the character at LineColumn (NUL past the end) into CurrentChar and moves on.
 inline char GetChar() {
     CurrentChar = WithinLine() ? CharAtColumn() : '\0';
