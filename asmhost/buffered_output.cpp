@@ -2,38 +2,38 @@
 
 namespace asmhost {
 
-namespace {
-constexpr std::size_t PieceSize = 256 * 1024;
-} // namespace
-
 BufferedOutput::~BufferedOutput() {
     if (file_.IsOpen()) HandOver();
 }
 
 bool BufferedOutput::Create(const std::string& name) {
-    pending_.clear();
+    piece_.reset();
+    filled_ = 0;
     if (!file_.Create(name)) return false;
-    pending_.reserve(PieceSize);
+    piece_ = std::make_unique_for_overwrite<char[]>(PieceSize);
     return true;
 }
 
-bool BufferedOutput::Write(std::string_view text) {
+bool BufferedOutput::WriteOnward(std::string_view text) {
     if (!file_.IsOpen()) return file_.Write(text);
-    pending_ += text;
-    return pending_.size() < PieceSize || HandOver();
+    bool ok = HandOver();
+    if (text.size() >= PieceSize) return file_.Write(text) && ok;
+    std::memcpy(piece_.get(), text.data(), text.size());
+    filled_ = text.size();
+    return ok;
 }
 
 bool BufferedOutput::HandOver() {
-    bool ok = file_.Write(pending_);
-    pending_.clear();
+    bool ok = filled_ == 0 || file_.Write({piece_.get(), filled_});
+    filled_ = 0;
     return ok;
 }
 
 bool BufferedOutput::Close() {
     if (!file_.IsOpen()) return true;
-    bool ok = pending_.empty() || HandOver();
+    bool ok = HandOver();
     ok = file_.Close() && ok;
-    std::string().swap(pending_); // the room goes back while no file is written
+    piece_.reset(); // the room goes back while no file is written
     return ok;
 }
 

@@ -4,6 +4,8 @@
 
 #include "common/dos_text_file.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@ namespace asmhost {
 
 class BufferedOutput {
 public:
+    static constexpr std::size_t PieceSize = 256 * 1024;
+
     BufferedOutput() = default;
     BufferedOutput(const BufferedOutput&) = delete;
     BufferedOutput& operator=(const BufferedOutput&) = delete;
@@ -20,7 +24,12 @@ public:
 
     bool Create(const std::string& name);
     // False when the file is not open or handing text to it failed (Error() tells why).
-    bool Write(std::string_view text);
+    bool Write(std::string_view text) {
+        if (text.size() > PieceSize - filled_ || piece_ == nullptr) return WriteOnward(text);
+        std::memcpy(piece_.get() + filled_, text.data(), text.size());
+        filled_ += text.size();
+        return true;
+    }
     // Hands over the rest and closes; false when that or an earlier write failed.
     bool Close();
 
@@ -28,10 +37,13 @@ public:
     const std::string& Name() const { return file_.Name(); }
 
 private:
+    // The text after the collected piece, which it does not fit.
+    bool WriteOnward(std::string_view text);
     bool HandOver();
 
     common::DosFileWriter file_;
-    std::string pending_;
+    std::unique_ptr<char[]> piece_; // while the file is open
+    std::size_t filled_ = 0;
 };
 
 } // namespace asmhost
