@@ -47,15 +47,26 @@ char* PutPrefix(char* out) {
     return out + PrefixWidth;
 }
 
+// "00" to "99", so that a line number takes one division for every two digits.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // Right-aligned in its field; a 16-bit number takes at most six of its seven places.
 char* PutLineNumberField(char* out, std::int16_t lineNumber, int includeDepth) {
     std::memset(out, ' ', NumberWidth);
     unsigned magnitude = static_cast<unsigned>(lineNumber < 0 ? -lineNumber : lineNumber);
     char* digit = out + NumberWidth;
-    do {
-        *--digit = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    for (; magnitude >= 10; magnitude /= 100) {
+        digit -= 2;
+        std::memcpy(digit, &DigitPairs[2 * (magnitude % 100)], 2);
+    }
+    if (magnitude != 0 || digit == out + NumberWidth) *--digit = static_cast<char>('0' + magnitude);
     if (lineNumber < 0) *--digit = '-';
     if (includeDepth != 0) out[0] = '+';
     return out + NumberWidth;

@@ -38,14 +38,15 @@ void StartRecord(std::uint16_t address) {
 
 void FlushRecord() {
     std::size_t checksumAt = RecordHeader + RecordFill;
-    ChecksumSum = 0;
-    for (std::size_t i = 0; i < checksumAt; ++i)
-        ChecksumSum += HexRecord[i];
-    HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
     char* out = RecordLine.data();
     *out++ = ':';
-    for (std::size_t i = 0; i <= checksumAt; ++i)
+    ChecksumSum = 0;
+    for (std::size_t i = 0; i < checksumAt; ++i) {
+        ChecksumSum += HexRecord[i];
         out = common::PutHex2(out, HexRecord[i]);
+    }
+    HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
+    out = common::PutHex2(out, HexRecord[checksumAt]);
     *out++ = '\r';
     *out++ = '\n';
     Hooks.WriteObject({RecordLine.data(), static_cast<std::size_t>(out - RecordLine.data())});
@@ -69,11 +70,11 @@ void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
 }
 
 void EmitLineWords() {
-    auto base = static_cast<std::uint16_t>(2 * LocationCounter);
-    for (std::uint16_t i = 0; i < 2 * LineWordCount; ++i) {
-        std::uint16_t word = LineWords[1 + i / 2];
-        auto byte = static_cast<std::uint8_t>(i % 2 == 0 ? word & 0xFF : word >> 8);
-        PutObjectByte(byte, static_cast<std::uint16_t>(base + i));
+    auto address = static_cast<std::uint16_t>(2 * LocationCounter);
+    for (unsigned i = 1; i <= LineWordCount; ++i) {
+        std::uint16_t word = LineWords[i];
+        PutObjectByte(static_cast<std::uint8_t>(word & 0xFF), address++);
+        PutObjectByte(static_cast<std::uint8_t>(word >> 8), address++);
     }
 }
 

@@ -102,6 +102,14 @@ TEST(Listing, LineNumberField) {
     EXPECT_EQ(asmcore::LineNumberField(12, 1), "+    12");
     EXPECT_EQ(asmcore::LineNumberField(32767, 3), "+ 32767");
     EXPECT_EQ(asmcore::LineNumberField(-32768, 0), " -32768");
+    // Every count of digits, with noughts where they may go astray.
+    EXPECT_EQ(asmcore::LineNumberField(0, 0), "      0");
+    EXPECT_EQ(asmcore::LineNumberField(10, 0), "     10");
+    EXPECT_EQ(asmcore::LineNumberField(100, 2), "+   100");
+    EXPECT_EQ(asmcore::LineNumberField(1000, 0), "   1000");
+    EXPECT_EQ(asmcore::LineNumberField(10009, 0), "  10009");
+    EXPECT_EQ(asmcore::LineNumberField(-5, 0), "     -5");
+    EXPECT_EQ(asmcore::LineNumberField(-100, 1), "+  -100");
 }
 
 TEST(Listing, LineNumbersWrapAsSignedSixteenBitsAfterLine32767) {
