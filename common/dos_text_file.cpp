@@ -150,7 +150,8 @@ void DosTextReader::TakeLine(std::string& line) {
     const char* begin = bytes_.get() + position_;
     const char* stop = FindLineStop(begin);
     std::size_t length = static_cast<std::size_t>(stop - begin);
-    line.assign(begin, std::min(length, MaxLineLength));
+    line.clear();
+    line.append(begin, std::min(length, MaxLineLength));
     position_ += length;
     if (position_ < size_ && *stop != CtrlZ) {
         ++position_;
