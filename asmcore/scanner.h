@@ -26,7 +26,8 @@ inline constexpr std::array<bool, 256> IdentChars = [] {
 
 // Whether LineColumn stands on a character of LineText.
 inline bool WithinLine() {
-    return LineColumn >= 1 && static_cast<std::size_t>(LineColumn) <= LineText.size();
+    // A column below 1 wraps round to a very large index.
+    return static_cast<std::size_t>(LineColumn - 1) < LineText.size();
 }
 // The character at LineColumn; only meaningful when WithinLine().
 inline char CharAtColumn() {

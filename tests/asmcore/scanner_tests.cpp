@@ -25,6 +25,15 @@ TEST(Scanner, GetCharTakesNulPastTheEndAndStillMovesOn) {
     EXPECT_EQ(LineColumn, 4);
 }
 
+TEST(Scanner, WithinLineHoldsForTheColumnsOfTheLineOnly) {
+    for (int column : {-300, -1, 0, 1, 2, 3, 4}) {
+        SetLine("AB", column);
+        EXPECT_EQ(WithinLine(), column == 1 || column == 2) << column;
+    }
+    SetLine("", 1);
+    EXPECT_FALSE(WithinLine());
+}
+
 TEST(Scanner, CharacterClasses) {
     EXPECT_TRUE(IsBlank(' '));
     EXPECT_TRUE(IsBlank('\t'));
