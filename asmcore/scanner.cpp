@@ -87,52 +87,50 @@ bool ReadFirstWord(std::string& word) {
 
 std::string_view ReadOperand(int maxLength) {
     const std::string_view line = LineText;
-    // The text runs from the column where it starts to end (not included).
-    std::size_t start = WithinLine() ? static_cast<std::size_t>(LineColumn - 1) : line.size();
-    std::size_t end = start;
-    auto text = [&] { return line.substr(start, end - start); };
+    auto at = static_cast<std::size_t>(LineColumn - 1); // the index at LineColumn
+    if (at >= line.size()) {
+        if (maxLength < 1) SetErrorText(messages::OperandTooLong);
+        return {};
+    }
+    const std::size_t start = at;
+    auto textTo = [&](std::size_t end) { return line.substr(start, end - start); };
     int counter = 1;
     while (true) {
-        if (WithinLine()) {
-            // A run of characters other than quotes, "," and ";", as far as the count allows.
-            auto from = static_cast<std::size_t>(LineColumn - 1);
-            auto room =
-                static_cast<std::size_t>(counter <= maxLength ? maxLength - counter + 1 : 0);
-            std::size_t limit = std::min(line.size(), from + room);
-            std::size_t to = from;
-            while (to < limit && PlainOperandChars[static_cast<unsigned char>(line[to])])
-                ++to;
-            counter += static_cast<int>(to - from);
-            end = to;
-            LineColumn = static_cast<std::int16_t>(to + 1);
-        }
+        // A run of characters other than quotes, "," and ";", as far as the count allows.
+        auto room = static_cast<std::size_t>(counter <= maxLength ? maxLength - counter + 1 : 0);
+        std::size_t limit = std::min(line.size(), at + room);
+        std::size_t from = at;
+        while (at < limit && PlainOperandChars[static_cast<unsigned char>(line[at])])
+            ++at;
+        counter += static_cast<int>(at - from);
+        LineColumn = static_cast<std::int16_t>(at + 1);
         if (counter > maxLength) {
             SetErrorText(messages::OperandTooLong);
-            return text();
+            return textTo(at);
         }
-        if (!WithinLine()) return text();
-        char ch = CharAtColumn();
-        if (ch == ',') {
+        if (at >= line.size()) return textTo(at);
+        char quote = line[at];
+        if (quote == ',') {
             ++LineColumn;
-            return text();
+            return textTo(at);
         }
-        if (ch == ';') return text();
-        ++end;
-        ++LineColumn;
+        if (quote == ';') return textTo(at);
+        ++at;
         // The opening quote is not counted; everything up to and with the closing one is.
         char taken = '\0';
-        while (taken != ch) {
-            if (!WithinLine()) {
+        while (taken != quote) {
+            if (at >= line.size()) {
+                LineColumn = static_cast<std::int16_t>(at + 1);
                 SetErrorText(messages::StringNotClosed);
-                return text();
+                return textTo(at);
             }
-            taken = CharAtColumn();
-            ++end;
+            taken = line[at];
             if (++counter > maxLength) {
+                LineColumn = static_cast<std::int16_t>(at + 1);
                 SetErrorText(messages::StringTooLong);
-                return text();
+                return textTo(at + 1);
             }
-            ++LineColumn;
+            ++at;
         }
     }
 }
