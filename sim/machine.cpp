@@ -921,8 +921,10 @@ std::uint8_t Machine::ReadRegister(std::uint8_t address) const {
     }
 }
 
+// A write to TMR0, PCL, ADCON0 or INTCON has the run loop look at the next boundary; one to
+// a port, TRIS or OPTION only when a pin raises a flag.
 void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
-    lookAt_ = 0;
+    if (address == TMR0 || address == PCL || address == ADCON0 || address == INTCON) lookAt_ = 0;
     switch (address) {
     case INDF:
     case Unimplemented:
@@ -1186,13 +1188,13 @@ PinState Machine::PinAt(Pin pin) const {
 }
 
 void Machine::UpdatePins(bool detectEdges) {
-    lookAt_ = 0;
     const unsigned levels = PinLevels();
     const std::uint8_t a = levels & 0x1F, b = Mask8(levels >> 5);
     const std::uint8_t oldA = pinsA_, oldB = pinsB_;
     pinsA_ = a;
     pinsB_ = b;
     if (!detectEdges) return;
+    const std::uint8_t intcon = file_[INTCON];
     const std::uint8_t option = file_[OPTION_REG];
     if ((oldB ^ b) & 1) {
         const bool rising = b & 1;
@@ -1203,6 +1205,7 @@ void Machine::UpdatePins(bool detectEdges) {
         if (rising != bool(option & T0SE)) TimerInput(1);
     }
     PortBMismatch();
+    if (file_[INTCON] != intcon) lookAt_ = 0;
 }
 
 void Machine::PortBMismatch() {
