@@ -59,28 +59,51 @@ void SkipBlankRun() {
         static_cast<std::int16_t>(BlanksEnd(LineText, static_cast<std::size_t>(LineColumn)) + 1);
 }
 
+namespace {
+
+// The length of the run of identifier characters at index first, at most 32.
+std::size_t IdentifierRun(std::string_view line, std::size_t first) {
+    std::size_t limit = std::min(line.size() - first, MaxIdentifier);
+    std::size_t taken = 0;
+    while (taken < limit && IsIdentChar(line[first + taken]))
+        ++taken;
+    return taken;
+}
+
+bool IdentifierFits(std::size_t taken) {
+    if (taken < MaxIdentifier) return true;
+    SetErrorText(messages::IdentifierTooLong);
+    return false;
+}
+
+} // namespace
+
 bool ReadIdentifier(std::string& word) {
     SkipBlanks();
+    const std::string_view line = LineText;
+    auto first = static_cast<std::size_t>(LineColumn - 1);
     std::size_t taken = 0;
-    if (WithinLine()) {
-        // The run of identifier characters at the column, at most 32 of them.
-        std::size_t first = static_cast<std::size_t>(LineColumn - 1);
-        std::size_t limit = std::min(LineText.size() - first, MaxIdentifier);
-        while (taken < limit && IsIdentChar(LineText[first + taken]))
-            ++taken;
+    if (first < line.size()) {
+        taken = IdentifierRun(line, first);
         if (word.size() < MaxIdentifier)
-            word.append(LineText, first, std::min(taken, MaxIdentifier - word.size()));
+            word.append(line.data() + first, std::min(taken, MaxIdentifier - word.size()));
         LineColumn = static_cast<std::int16_t>(LineColumn + taken);
     }
-    if (taken == MaxIdentifier) {
-        SetErrorText(messages::IdentifierTooLong);
-        return false;
-    }
-    return true;
+    return IdentifierFits(taken);
 }
 
 bool ReadFirstWord(std::string& word) {
-    word.assign(1, CharAtColumn());
+    const std::string_view line = LineText;
+    auto first = static_cast<std::size_t>(LineColumn - 1);
+    word.clear();
+    // Mostly the identifier follows the first character at once: both go in one piece.
+    if (first + 1 < line.size() && !IsBlank(line[first + 1])) {
+        std::size_t taken = IdentifierRun(line, first + 1);
+        word.append(line.data() + first, 1 + std::min(taken, MaxIdentifier - 1));
+        LineColumn = static_cast<std::int16_t>(LineColumn + 1 + taken);
+        return IdentifierFits(taken);
+    }
+    word += line[first];
     ++LineColumn;
     return ReadIdentifier(word);
 }
