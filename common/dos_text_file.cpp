@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,15 +83,26 @@ bool DosTextReader::Open(const std::string& name) {
     return true;
 }
 
+DosTextReader::Room DosTextReader::TakeRoom(std::size_t size) {
+    void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    return Room(static_cast<char*>(bytes), RoomRelease{size});
+}
+
+void DosTextReader::RoomRelease::operator()(char* bytes) const {
+    ::munmap(bytes, Size);
+}
+
 bool DosTextReader::Load() {
     loaded_ = true;
     // One byte more than the file had: a file that has grown is read on to its end.
     std::size_t room = identity_.Size + 1;
-    bytes_ = std::make_unique_for_overwrite<char[]>(room + Tail);
+    bytes_ = TakeRoom(room + Tail);
     while (true) {
         if (size_ == room) {
             room *= 2;
-            auto larger = std::make_unique_for_overwrite<char[]>(room + Tail);
+            Room larger = TakeRoom(room + Tail);
             std::memcpy(larger.get(), bytes_.get(), size_);
             bytes_ = std::move(larger);
         }

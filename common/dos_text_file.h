@@ -69,8 +69,17 @@ private:
     int error_ = 0;
     Identity identity_;
     bool loaded_ = false;
-    bool reusable_ = false;         // the bytes are the whole file as identity_ describes it
-    std::unique_ptr<char[]> bytes_; // the file, then a line end and padding for the search
+    bool reusable_ = false; // the bytes are the whole file as identity_ describes it
+    // Memory for the bytes, taken from the system in one piece with its pages made at once:
+    // a large source is not read into memory one page fault at a time.
+    struct RoomRelease {
+        std::size_t Size;
+        void operator()(char* bytes) const;
+    };
+    using Room = std::unique_ptr<char[], RoomRelease>;
+    static Room TakeRoom(std::size_t size); // throws std::bad_alloc when there is none
+
+    Room bytes_; // the file, then a line end and padding for the search
     std::size_t size_ = 0;
     std::size_t position_ = 0;
 };
