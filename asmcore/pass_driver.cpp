@@ -67,7 +67,7 @@ bool AssembleStatement(Pass pass) {
     if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
     if (!ReadFirstWord(Mnemonic)) return false;
     if (WithinLine() && CharAtColumn() == ':') {
-        LineLabel.swap(Mnemonic); // the first word was the label
+        LineLabel.append(Mnemonic); // the first word was the label
         Mnemonic.clear();
         if (!CheckLabel(pass)) return false;
         ++LineColumn;
