@@ -765,10 +765,11 @@ template <bool Plain>
 }
 
 // The loop's DECFSZ/GOTO and BTFSS/GOTO pairs: when nothing is to be looked at between the
-// two, the GOTO runs at once, without a trip through the dispatch; its cycles come back.
+// two nor after them, the GOTO runs at once, without a trip through the dispatch or a look at
+// the boundary between; its cycles come back.
 [[gnu::always_inline]] inline unsigned Machine::FollowingGoto(const Op& op, RunState& run,
                                                               unsigned cycles) {
-    if (timerActive_ || run.cycles + cycles >= run.lookAt) return 0;
+    if (timerActive_ || run.cycles + cycles + GotoCycles >= run.lookAt) return 0;
     ++run.instructions;
     run.pc = JumpTarget(op.target);
     return GotoCycles;
