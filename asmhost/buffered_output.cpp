@@ -9,7 +9,7 @@ BufferedOutput::~BufferedOutput() {
 bool BufferedOutput::Create(const std::string& name) {
     piece_.reset();
     filled_ = 0;
-    if (!file_.Create(name)) return false;
+    if (!file_.Create(name, common::DosFileWriter::Replace::Overwrite)) return false;
     piece_ = std::make_unique_for_overwrite<char[]>(PieceSize);
     return true;
 }

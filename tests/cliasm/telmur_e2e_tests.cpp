@@ -149,6 +149,31 @@ TEST(TelmurUnreadable, PermissionDeniedEndsWithTheRunTimeError) {
     fs::remove_all(work);
 }
 
+// The outputs of an earlier, longer run are replaced whole: each file ends with this run's
+// last line, also the listing of a run that fails in pass 2.
+TEST(TelmurRerun, LeavesNothingOfLongerEarlierOutputs) {
+    fs::path work = test_support::FreshDirectory("telmur_rerun");
+    fs::path fresh = test_support::FreshDirectory("telmur_rerun_fresh");
+    std::string longer;
+    for (int i = 0; i < 2000; ++i)
+        longer += "L" + std::to_string(i) + ":  MOVLW " + std::to_string(i % 256) + "\r\n";
+    for (const char* shorter : {"  NOP\r\n", "  NOP\r\n  GOTO NOWHERE\r\n"}) {
+        test_support::WriteFileBytes(work / "prog.PIC", longer);
+        ASSERT_EQ(RunProgram(TELMUR_PATH, {"prog"}, work).Status, 0);
+        test_support::WriteFileBytes(work / "prog.PIC", shorter);
+        test_support::WriteFileBytes(fresh / "prog.PIC", shorter);
+        auto again = RunProgram(TELMUR_PATH, {"prog"}, work);
+        auto first = RunProgram(TELMUR_PATH, {"prog"}, fresh);
+        EXPECT_EQ(again.Status, first.Status);
+        for (const char* output : {"prog.HEX", "prog.PRN"})
+            EXPECT_EQ(ReadFileBytes(work / output), ReadFileBytes(fresh / output)) << output;
+        fs::remove(fresh / "prog.HEX");
+        fs::remove(fresh / "prog.PRN");
+    }
+    fs::remove_all(work);
+    fs::remove_all(fresh);
+}
+
 // Exactly "--help" and "--version" are options; any other first parameter is a file name.
 TEST(TelmurOptions, HelpAndVersionAndOtherDashedNames) {
     struct Case {
