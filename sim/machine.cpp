@@ -922,10 +922,10 @@ std::uint8_t Machine::ReadRegister(std::uint8_t address) const {
     }
 }
 
-// A write to TMR0, PCL, ADCON0 or INTCON has the run loop look at the next boundary; one to
-// a port, TRIS or OPTION only when a pin raises a flag.
+// A write to ADCON0 or INTCON has the run loop look at the next boundary; one to a port,
+// TRIS or OPTION only when a pin raises a flag.
 void Machine::WriteRegister(std::uint8_t address, std::uint8_t value) {
-    if (address == TMR0 || address == PCL || address == ADCON0 || address == INTCON) lookAt_ = 0;
+    if (address == ADCON0 || address == INTCON) lookAt_ = 0;
     switch (address) {
     case INDF:
     case Unimplemented:
