@@ -34,9 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr auto SliceTime = std::chrono::milliseconds(15);
 constexpr std::uint64_t ChunkCycles = 10'000; // between two looks at the clock
-constexpr auto RefreshTime = std::chrono::milliseconds(100);
 
 long long ModificationTime(const std::string& fileName) {
     std::error_code error;
@@ -274,18 +272,21 @@ bool Debugger::Idle() {
     if (!session_.IsRunning()) return false;
     sim::Machine& machine = session_.Machine();
     // In real time the run keeps to the clock; otherwise it runs for a slice of host time.
-    std::uint64_t due = UINT64_MAX;
+    // Either way a slice ends after its cycles.
+    std::uint64_t due =
+        machine.Cycles() + std::min(pacing_.SliceCycles, UINT64_MAX - machine.Cycles());
     if (settings_.RealTime) {
         double seconds = std::chrono::duration<double>(Clock::now() - runStarted_).count();
-        due = runStartCycles_ + static_cast<std::uint64_t>(seconds * machine.Clock() / 4.0);
+        due = std::min(due, runStartCycles_ +
+                                static_cast<std::uint64_t>(seconds * machine.Clock() / 4.0));
     }
     auto start = Clock::now();
     std::optional<DebugStop> stop;
-    while (!stop && machine.Cycles() < due && Clock::now() - start < SliceTime)
+    while (!stop && machine.Cycles() < due && Clock::now() - start < pacing_.SliceTime)
         stop = session_.RunSlice(std::min(ChunkCycles, due - machine.Cycles()));
     if (stop) {
         Stopped(*stop);
-    } else if (Clock::now() - lastRefresh_ >= RefreshTime) {
+    } else if (Clock::now() - lastRefresh_ >= pacing_.RefreshTime) {
         RefreshWindows();
     }
     return true;

@@ -24,6 +24,15 @@ class IdeShell;
 class EditorWindow;
 class DebugWindow;
 
+// How a run shares the program loop: the work of one idle turn, as host time and as
+// simulated cycles (a bound that does not depend on the host's speed), and how often the
+// debug windows show the running machine.
+struct RunPacing {
+    std::chrono::milliseconds SliceTime{15};
+    std::uint64_t SliceCycles = UINT64_MAX;
+    std::chrono::milliseconds RefreshTime{100};
+};
+
 class Debugger {
 public:
     explicit Debugger(IdeShell& app);
@@ -40,6 +49,7 @@ public:
     bool IsRunning() const { return session_.IsRunning(); }
     // While running: how long the loop may wait for input before the next slice.
     std::chrono::milliseconds NextSliceDelay() const;
+    void SetPacing(const RunPacing& pacing) { pacing_ = pacing; }
 
     const DebugSession& Session() const { return session_; }
     DebugSession& Session() { return session_; }
@@ -77,6 +87,7 @@ private:
     IdeShell& app_;
     DebugSession session_;
     DebugSettings settings_;
+    RunPacing pacing_;
     std::string mainSource_;                       // the source loaded, as its window names it
     std::map<std::string, unsigned> editsAtLoad_;  // editor windows' edit counts at the load
     std::map<std::string, long long> timesAtLoad_; // the program files' modification times

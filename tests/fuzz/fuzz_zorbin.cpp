@@ -4,6 +4,7 @@
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
 #include "ide/config/ide_settings.h"
+#include "ide/debug/debugger.h"
 #include "ide/editor/editor_window.h"
 #include "ide/shared/ide_commands.h"
 #include "platform/core/commands.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -146,6 +148,10 @@ void WriteFile(const char* name, std::string_view bytes) {
         std::abort();
 }
 
+// A debugger's run does this many cycles at each pause, whatever the host's speed, and
+// shows them in its windows at once: an input runs the same way each time.
+const ide::RunPacing FuzzPacing{std::chrono::hours(1), 10'000, std::chrono::milliseconds(0)};
+
 bool Confined = false;
 
 } // namespace
@@ -201,8 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Which windows open, the screen size, the length and bytes of DATA.PIC, then the events.
     Data input(data, size);
     std::uint8_t opening = input.Byte();
-    // A debugger's run in real time does little work per idle turn; the other kind runs a
-    // slice of host time at every pause.
+    // A debugger's run in real time keeps to the host's clock; the other kind runs its slice
+    // of cycles at every pause.
     if (opening & 32) WriteFile("ZORBIN.CFG", "[simechtzeit]1\r\n");
     MemoryScreen screen(input.Size());
     WriteFile("DATA.PIC", input.Bytes(input.Word() % 1024));
@@ -271,6 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     events.SetResizes(std::move(sizes));
     {
         ide::IdeApplication app(screen, events);
+        app.GetDebugger().SetPacing(FuzzPacing);
         if (opening & 1) ide::NewEditorWindow(app, "MAIN.PIC", true);
         if (opening & 2) ide::NewEditorWindow(app, "BROKEN.PIC", true);
         if (opening & 4) ide::NewEditorWindow(app, "", true);
