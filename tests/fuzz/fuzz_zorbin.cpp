@@ -152,6 +152,20 @@ void WriteFile(const char* name, std::string_view bytes) {
 // shows them in its windows at once: an input runs the same way each time.
 const ide::RunPacing FuzzPacing{std::chrono::hours(1), 10'000, std::chrono::milliseconds(0)};
 
+// libFuzzer's option for this target, in front of the command line's (which win). An input
+// runs much of the IDE, so it has many features: the power schedule counts as rare only the
+// features seen at most 8 times (not 255), which keeps its bookkeeping of them from costing
+// more than the input itself.
+void PutDefaultOptions(int* argc, char*** argv) {
+    static std::string rareFeatures = "-entropic_feature_frequency_threshold=8";
+    static std::vector<char*> arguments;
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, rareFeatures.data());
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size() - 1);
+    *argv = arguments.data();
+}
+
 bool Confined = false;
 
 } // namespace
@@ -181,6 +195,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         }
     }
     writable.push_back(artifacts);
+    PutDefaultOptions(argc, argv);
     // No real shell and no programmer exist.
     setenv("COMSPEC", "/nonexistent/command.com", 1);
     setenv("SHELL", "/nonexistent/sh", 1);
