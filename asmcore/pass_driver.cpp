@@ -2,6 +2,7 @@
 #include "asmcore/assembler.h"
 #include "asmcore/core_state.h"
 #include "asmcore/instruction_table.h"
+#include "asmcore/line_scans.h"
 #include "asmcore/listing_writer.h"
 #include "asmcore/messages.h"
 #include "asmcore/object_writer.h"
@@ -62,10 +63,11 @@ bool WordsFitProgramMemory() {
     return false;
 }
 
-// Label, mnemonic and the entry's action of one line that holds something.
-bool AssembleStatement(Pass pass) {
-    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
+// LineLabel, and EntryIndex for the mnemonic (0 when there is none), read from the line.
+// colonColumn: where the label's ":" stands.
+bool ReadLabelAndMnemonic(Pass pass, std::int16_t& colonColumn) {
     if (!ReadFirstWord(Mnemonic)) return false;
+    colonColumn = LineColumn;
     if (WithinLine() && CharAtColumn() == ':') {
         LineLabel.append(Mnemonic); // the first word was the label
         Mnemonic.clear();
@@ -73,12 +75,30 @@ bool AssembleStatement(Pass pass) {
         ++LineColumn;
         if (!ReadIdentifier(Mnemonic)) return false;
     }
+    EntryIndex = 0;
+    return Mnemonic.empty() || FindMnemonic();
+}
+
+// Label, mnemonic and the entry's action of one line that holds something.
+bool AssembleStatement(Pass pass, std::size_t lineIndex) {
+    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
+    TakenScan taken{};
+    if (pass == Pass::Two && TakeLineScan(lineIndex, taken)) {
+        if (!LineLabel.empty()) {
+            LineColumn = taken.colonColumn;
+            if (!CheckLabel(pass)) return false;
+        }
+        LineColumn = taken.mnemonicEnd;
+    } else {
+        std::int16_t colonColumn = 0;
+        if (!ReadLabelAndMnemonic(pass, colonColumn)) return false;
+        if (pass == Pass::One) NoteLineScan(lineIndex, colonColumn);
+    }
     if (pass == Pass::One) {
         LabelValue = LocationCounter;
         LabelKind = SymbolKind::Code;
     }
-    if (Mnemonic.empty()) return true;
-    if (!FindMnemonic()) return false;
+    if (EntryIndex == 0) return true;
     const InstructionEntry& entry = CurrentEntry();
     (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
     return ErrorText.empty() && WordsFitProgramMemory();
@@ -101,13 +121,19 @@ bool RunPass(Pass pass, bool withListing, bool withObject) {
     ErrorText.clear();
     if (pass == Pass::Two) ResetObjectWriter();
     Hooks.RewindSource();
-    if (pass == Pass::One) ClearSymbols();
+    if (pass == Pass::One) {
+        ClearSymbols();
+        ForgetLineScans();
+    } else {
+        RewindLineScans();
+    }
 
-    while (!EndReached && NextSourceLine()) {
+    for (std::size_t lineIndex = 0; !EndReached && NextSourceLine(); ++lineIndex) {
         SkipBlanks();
         ClearLineState(pass);
+        EndLineScan();
         bool holdsSomething = WithinLine() && CharAtColumn() != ';';
-        if (holdsSomething && !AssembleStatement(pass)) return false;
+        if (holdsSomething && !AssembleStatement(pass, lineIndex)) return false;
         if (!EndOfLine(pass, withListing, withObject)) return false;
         ++LineNumber;
         LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);
