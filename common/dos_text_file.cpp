@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,7 +85,7 @@ bool DosTextReader::Open(const std::string& name) {
 DosTextReader::Room DosTextReader::TakeRoom(std::size_t size) {
     void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    if (bytes == MAP_FAILED) return Room(nullptr, RoomRelease{0});
     return Room(static_cast<char*>(bytes), RoomRelease{size});
 }
 
@@ -99,12 +98,13 @@ bool DosTextReader::Load() {
     // One byte more than the file had: a file that has grown is read on to its end.
     std::size_t room = identity_.Size + 1;
     bytes_ = TakeRoom(room + Tail);
-    while (true) {
+    while (bytes_ != nullptr) {
         if (size_ == room) {
             room *= 2;
             Room larger = TakeRoom(room + Tail);
-            std::memcpy(larger.get(), bytes_.get(), size_);
+            if (larger != nullptr) std::memcpy(larger.get(), bytes_.get(), size_);
             bytes_ = std::move(larger);
+            if (bytes_ == nullptr) break;
         }
         ssize_t got = ::read(fd_, bytes_.get() + size_, room - size_);
         if (got < 0 && errno == EINTR) continue;
@@ -114,11 +114,15 @@ bool DosTextReader::Load() {
     }
     ::close(fd_);
     fd_ = -1;
-    if (error_ != 0) size_ = 0;
-    reusable_ = error_ == 0 && size_ == identity_.Size;
+    if (bytes_ == nullptr) error_ = ENOMEM; // a file larger than the memory there is
+    if (error_ != 0) {
+        size_ = 0;
+        return false;
+    }
+    reusable_ = size_ == identity_.Size;
     bytes_[size_] = '\n';
     std::memset(bytes_.get() + size_ + 1, 0, Tail - 1);
-    return error_ == 0;
+    return true;
 }
 
 void DosTextReader::DropBytes() {

@@ -77,7 +77,7 @@ private:
         void operator()(char* bytes) const;
     };
     using Room = std::unique_ptr<char[], RoomRelease>;
-    static Room TakeRoom(std::size_t size); // throws std::bad_alloc when there is none
+    static Room TakeRoom(std::size_t size); // empty when there is none
 
     Room bytes_; // the file, then a line end and padding for the search
     std::size_t size_ = 0;

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace common;
 
@@ -146,6 +149,34 @@ TEST(DosTextReader, ReadsAFileWhoseSizeIsUnknown) {
         ++lines;
     EXPECT_GT(lines, 10);
     EXPECT_EQ(reader.Error(), 0);
+}
+
+// A file larger than the memory the process may have is a read error, not a crash.
+TEST(DosTextReader, AFileLargerThanTheMemoryThereIsIsAReadError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    auto path = std::filesystem::temp_directory_path() / "common_tests_huge.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "a line\r\n";
+    }
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 32); // sparse: no room on the disk
+    pid_t pid = fork();
+    if (pid == 0) {
+        constexpr rlim_t Room = rlim_t{1} << 31;
+        rlimit limit{Room, Room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        DosTextReader reader;
+        if (!reader.Open(path.string())) _exit(3);
+        std::string line;
+        _exit(!reader.NextLine(line) && reader.Error() == ENOMEM ? 0 : 4);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST(DosTextReader, EmptyAndMissingNamesAreNotOpened) {
