@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +168,18 @@ void PutDefaultOptions(int* argc, char*** argv) {
     *argv = arguments.data();
 }
 
+// ZORBIN.CFG as the IDE's first start leaves it, made by the IDE in the empty directory.
+const std::string& FirstStartConfig() {
+    static const std::string config = [] {
+        fuzz::InTempDirectory inTemp;
+        ide::IdeSettings settings;
+        ide::LoadIdeSettings(settings);
+        std::ifstream file("ZORBIN.CFG", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    return config;
+}
+
 bool Confined = false;
 
 } // namespace
@@ -205,6 +219,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::fprintf(stderr, "fuzz_zorbin: skipped: no Landlock sandbox in this kernel\n");
         std::exit(0);
     }
+    FirstStartConfig();
     return 0;
 }
 
@@ -222,9 +237,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Which windows open, the screen size, the length and bytes of DATA.PIC, then the events.
     Data input(data, size);
     std::uint8_t opening = input.Byte();
-    // A debugger's run in real time keeps to the host's clock; the other kind runs its slice
+    // A later start finds the file a first start left; a first start writes its keys. A
+    // debugger's run in real time keeps to the host's clock; the other kind runs its slice
     // of cycles at every pause.
-    if (opening & 32) WriteFile("ZORBIN.CFG", "[simechtzeit]1\r\n");
+    std::string config = (opening & 64) ? "" : FirstStartConfig();
+    if (opening & 32) config += "[simechtzeit]1\r\n";
+    if (!config.empty()) WriteFile("ZORBIN.CFG", config);
     MemoryScreen screen(input.Size());
     WriteFile("DATA.PIC", input.Bytes(input.Word() % 1024));
     std::deque<Event> script;
