@@ -274,6 +274,7 @@ void Machine::Reset() {
     timerActive_ = false;
     converting_ = false;
     watchdogCleared_ = 0;
+    prescalerToWatchdog_ = 0;
     ScheduleWatchdog();
     UpdatePins(false);
     portBOnRead_ = pinsB_ & 0xF0;
@@ -298,6 +299,7 @@ void Machine::WatchdogReset() {
     timerActive_ = false;
     prescaler_ = 0;
     watchdogCleared_ = cycles_;
+    prescalerToWatchdog_ = cycles_;
     ScheduleWatchdog();
     UpdatePins(true);
 }
@@ -517,7 +519,10 @@ void Machine::SlowEvents() {
     if (cycles_ >= WatchdogDue()) {
         if (sleeping_) {
             WakeUp(true);
+            // Restarted, not cleared: the prescaler keeps its count.
+            SettlePrescaler();
             watchdogCleared_ = cycles_;
+            prescalerToWatchdog_ = cycles_;
             ScheduleWatchdog();
         } else {
             WatchdogReset();
@@ -984,7 +989,9 @@ void Machine::StoreRegister(std::uint8_t address, std::uint8_t value) {
         file_[ADCON1] = value & 0x03;
         break;
     case OPTION_REG:
+        SettlePrescaler();
         file_[OPTION_REG] = value;
+        prescalerToWatchdog_ = cycles_;
         internalClock_ = !(value & T0CS);
         timerActive_ = internalClock_ || tmr0Inhibit_;
         ScheduleWatchdog();
@@ -1074,11 +1081,17 @@ std::uint64_t Machine::WatchdogPeriodCycles() const {
     return (file_[OPTION_REG] & PSA) ? base * PrescalerRatio() : base;
 }
 
-// CLRWDT and SLEEP clear it at the end of their cycle. The next event stays where it was,
-// before the new time-out: the slow path looks there and finds the time-out moved on.
+// CLRWDT and SLEEP clear it, and the prescaler when it is the watchdog's, at the end of their
+// cycle. They only note the cycle: the next event stays where it was, before the new
+// time-out, and the slow path looks there and finds the time-out moved on; the prescaler's
+// count, unused while it is the watchdog's, is cleared when its assignment changes.
 [[gnu::always_inline]] inline void Machine::ClearWatchdog(std::uint64_t cycle) {
     watchdogCleared_ = cycle + 1;
-    if (file_[OPTION_REG] & PSA) prescaler_ = 0;
+}
+
+// The clear of the watchdog's prescaler by a CLRWDT or SLEEP since it was assigned.
+void Machine::SettlePrescaler() {
+    if ((file_[OPTION_REG] & PSA) && watchdogCleared_ > prescalerToWatchdog_) prescaler_ = 0;
 }
 
 // After a change of the clock, the prescaler assignment or the configuration.

@@ -243,6 +243,7 @@ private:
 
     void TimerInput(unsigned edges);
     void ClearWatchdog(std::uint64_t cycle);
+    void SettlePrescaler();
     std::uint64_t WatchdogDue() const;
     void ScheduleWatchdog();
     double ConversionSeconds() const;
@@ -295,6 +296,7 @@ private:
 
     // Watchdog: its time-out comes a period after the cycle it was cleared at.
     std::uint64_t watchdogCleared_ = 0;
+    std::uint64_t prescalerToWatchdog_ = 0; // the cycle of OPTION's last write or the reset
     std::uint64_t watchdogPeriod_ = 0;
 
     // A/D: the cycle the running conversion ends.
