@@ -247,6 +247,8 @@ void Machine::Predecode() {
         if (takesGoto) op.target = next.target;
         op.handler = static_cast<std::uint8_t>(HandlerIndex(op.mnemonic, plain, takesGoto));
     }
+    for (std::size_t address = ProgramSize; address < ops_.size(); ++address)
+        ops_[address] = ops_[address & MemoryMask];
 }
 
 void Machine::Reset() {
@@ -381,7 +383,7 @@ look : {
             return StopAtBreakpoint(run, held, late);
         first = false;
     }
-    op = &ops_[run.pc & MemoryMask];
+    op = &ops_[run.pc];
     goto* handlers[op->handler];
 }
 // clang-format off
@@ -391,7 +393,7 @@ look : {
     if (run.cycles >= run.lookAt) goto look;                                                       \
     if constexpr (WithBreakpoints)                                                                 \
         if (breakpoints->test(run.pc & MemoryMask)) return StopAtBreakpoint(run, false, 0);        \
-    op = &ops_[run.pc & MemoryMask];                                                               \
+    op = &ops_[run.pc];                                                                            \
     goto* handlers[op->handler];
     // clang-format on
     SIM_HANDLERS(SIM_HANDLER_BODY)

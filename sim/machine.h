@@ -263,7 +263,7 @@ private:
 
     Program program_;
     std::uint16_t config_ = DefaultConfig;
-    std::array<Op, ProgramSize> ops_{};
+    std::array<Op, 0x2000> ops_{}; // by the 13-bit PC: the program and its mirrors above 3FFH
 
     double clockHz_ = 4'000'000.0;
     double vdd_ = 5.0;
