@@ -50,7 +50,7 @@ char* PutPrefix(char* out) {
 // "00" to "99", so that a line number takes one division for every two digits.
 constexpr auto DigitPairs = [] {
     std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
         pairs[2 * i] = static_cast<char>('0' + i / 10);
         pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
