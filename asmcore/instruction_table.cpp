@@ -119,7 +119,7 @@ namespace {
 // The lookup of a name: its characters, upper-cased, packed into one number; a multiplicative
 // hash of that number, perfect on the table's names, picks the one row the name can be, and
 // a single comparison of numbers decides.
-constexpr std::size_t SlotBits = 7;
+constexpr std::size_t SlotBits = 8;
 constexpr std::size_t HashSlots = std::size_t{1} << SlotBits;
 static_assert(std::size(Rows) < 256, "row numbers are kept in a byte");
 

@@ -119,7 +119,7 @@ bool TakeLineScan(std::size_t lineIndex, TakenScan& taken) {
 
 void SplitLineOperands() {
     if (Taken != nullptr && Taken->split) {
-        for (int k = 1; k <= 3; ++k)
+        for (std::size_t k = 1; k <= 3; ++k)
             OperandColumn[k] = Taken->operandColumns[k - 1];
         OperandCount = Taken->operandCount;
         LineColumn = Taken->splitEnd;
@@ -129,7 +129,7 @@ void SplitLineOperands() {
     if (!Noting || !ErrorText.empty()) return;
     LineScan& scan = ScanAt(ScanCount - 1);
     scan.split = true;
-    for (int k = 1; k <= 3; ++k)
+    for (std::size_t k = 1; k <= 3; ++k)
         scan.operandColumns[k - 1] = OperandColumn[k];
     scan.operandCount = OperandCount;
     scan.splitEnd = LineColumn;
