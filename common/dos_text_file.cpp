@@ -185,8 +185,7 @@ DosFileWriter::~DosFileWriter() {
 }
 
 bool DosFileWriter::Create(const std::string& name, Replace replace) {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
+    Close();
     name_ = name;
     error_ = 0;
     cutAtClose_ = false;

@@ -49,14 +49,15 @@ public:
 
 private:
     // What tells one state of a file from another: a file written, replaced or given other
-    // permissions since it was read differs in one of these.
+    // permissions since it was read differs in one of these, as far as the file system's
+    // clock tells them apart.
     struct Identity {
         std::uint64_t Device = 0, Inode = 0, Size = 0;
         std::int64_t Modified = 0, Changed = 0; // nanoseconds
         bool operator==(const Identity&) const = default;
     };
 
-    // Reads the whole file after the last byte; false after a read error.
+    // Reads the whole file into memory; false after a read error or without the memory.
     bool Load();
     bool AtEndOfBytes() const { return position_ == size_ || bytes_[position_] == CtrlZ; }
     // Takes the line at the read position, which is not at the end.
