@@ -7,8 +7,7 @@ BufferedOutput::~BufferedOutput() {
 }
 
 bool BufferedOutput::Create(const std::string& name) {
-    piece_.reset();
-    filled_ = 0;
+    Close();
     if (!file_.Create(name, common::DosFileWriter::Replace::Overwrite)) return false;
     piece_ = std::make_unique_for_overwrite<char[]>(PieceSize);
     return true;

@@ -22,6 +22,8 @@ public:
     // file open.
     ~BufferedOutput();
 
+    // Creates the file, or writes over the one that is there, which the close cuts to its
+    // new length (see DosFileWriter::Replace).
     bool Create(const std::string& name);
     // False when the file is not open or handing text to it failed (Error() tells why).
     bool Write(std::string_view text) {
