@@ -3,7 +3,6 @@
 #include "asmcore/core_state.h"
 #include "asmcore/expression.h"
 #include "asmcore/instruction_table.h"
-#include "asmcore/line_scans.h"
 #include "asmcore/messages.h"
 #include "asmcore/operands.h"
 #include "asmcore/scanner.h"
@@ -47,7 +46,7 @@ void PrepareLine() {
     const InstructionEntry& entry = CurrentEntry();
     LineWordCount = entry.wordCount;
     LineWords[1] = entry.baseCode;
-    SplitLineOperands();
+    SplitOperands();
     if (ErrorText.empty() && entry.operandCount != ManyOperands &&
         OperandCount != entry.operandCount)
         SetErrorText(messages::OperandExpected);

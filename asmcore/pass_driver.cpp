@@ -2,7 +2,6 @@
 #include "asmcore/assembler.h"
 #include "asmcore/core_state.h"
 #include "asmcore/instruction_table.h"
-#include "asmcore/line_scans.h"
 #include "asmcore/listing_writer.h"
 #include "asmcore/messages.h"
 #include "asmcore/object_writer.h"
@@ -63,11 +62,10 @@ bool WordsFitProgramMemory() {
     return false;
 }
 
-// LineLabel, and EntryIndex for the mnemonic (0 when there is none), read from the line.
-// colonColumn: where the label's ":" stands.
-bool ReadLabelAndMnemonic(Pass pass, std::int16_t& colonColumn) {
+// Label, mnemonic and the entry's action of one line that holds something.
+bool AssembleStatement(Pass pass) {
+    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
     if (!ReadFirstWord(Mnemonic)) return false;
-    colonColumn = LineColumn;
     if (WithinLine() && CharAtColumn() == ':') {
         LineLabel.append(Mnemonic); // the first word was the label
         Mnemonic.clear();
@@ -75,30 +73,12 @@ bool ReadLabelAndMnemonic(Pass pass, std::int16_t& colonColumn) {
         ++LineColumn;
         if (!ReadIdentifier(Mnemonic)) return false;
     }
-    EntryIndex = 0;
-    return Mnemonic.empty() || FindMnemonic();
-}
-
-// Label, mnemonic and the entry's action of one line that holds something.
-bool AssembleStatement(Pass pass, std::size_t lineIndex) {
-    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
-    TakenScan taken{};
-    if (pass == Pass::Two && TakeLineScan(lineIndex, taken)) {
-        if (!LineLabel.empty()) {
-            LineColumn = taken.colonColumn;
-            if (!CheckLabel(pass)) return false;
-        }
-        LineColumn = taken.mnemonicEnd;
-    } else {
-        std::int16_t colonColumn = 0;
-        if (!ReadLabelAndMnemonic(pass, colonColumn)) return false;
-        if (pass == Pass::One) NoteLineScan(lineIndex, colonColumn);
-    }
     if (pass == Pass::One) {
         LabelValue = LocationCounter;
         LabelKind = SymbolKind::Code;
     }
-    if (EntryIndex == 0) return true;
+    if (Mnemonic.empty()) return true;
+    if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
     (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
     return ErrorText.empty() && WordsFitProgramMemory();
@@ -121,19 +101,13 @@ bool RunPass(Pass pass, bool withListing, bool withObject) {
     ErrorText.clear();
     if (pass == Pass::Two) ResetObjectWriter();
     Hooks.RewindSource();
-    if (pass == Pass::One) {
-        ClearSymbols();
-        ForgetLineScans();
-    } else {
-        RewindLineScans();
-    }
+    if (pass == Pass::One) ClearSymbols();
 
-    for (std::size_t lineIndex = 0; !EndReached && NextSourceLine(); ++lineIndex) {
+    while (!EndReached && NextSourceLine()) {
         SkipBlanks();
         ClearLineState(pass);
-        EndLineScan();
         bool holdsSomething = WithinLine() && CharAtColumn() != ';';
-        if (holdsSomething && !AssembleStatement(pass, lineIndex)) return false;
+        if (holdsSomething && !AssembleStatement(pass)) return false;
         if (!EndOfLine(pass, withListing, withObject)) return false;
         ++LineNumber;
         LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);

@@ -142,42 +142,6 @@ TEST(PassDriver, PassTwoChecksEachLabelAgainstPassOne) {
     EXPECT_TRUE(asmcore::AssemblePass2(true, true));
 }
 
-// Pass 2 takes over pass 1's scan of a line only for the very same text at the same place:
-// a line changed or moved between the passes is scanned again, and fails as a fresh
-// assembly of it fails, at the same column.
-TEST(PassDriver, PassTwoScansALineAgainUnlessItsTextIsTheSame) {
-    const Lines first = {"A: MOVLW 1", " ADDWF 5,F", " NOP", "B: NOP"};
-    struct Case {
-        Lines second;
-        std::string error;
-        int lineNumber;
-    };
-    const Case cases[] = {
-        {{"A: MOVLW 1,2", " ADDWF 5,F", " NOP", "B: NOP"}, "Operand erwartet", 1},
-        {{"A: MOVLW 1", " ADDWF 5", " NOP", "B: NOP"}, "Operand erwartet", 2},
-        {{"A: MOVLW 1", " ADDWF 5,F", " NOP 1", "B: NOP"}, "Operand erwartet", 3},
-        {{"A: MOVLW 1", " ADDWF 5,F", " NOPE", "B: NOP"}, "illegale Operation", 3},
-        {{"A: MOVLW 1", " ADDWF 5,F", "C: NOP", "B: NOP"}, "Marke nicht gefunden", 3},
-        {{"A: MOVLW 1", " ADDWF 5,F", " NOP", "B NOP"}, "illegale Operation", 4},
-        {{" NOP", "A: MOVLW 1", " ADDWF 5,F", " NOP"}, "Phasenfehler. sorry...", 2},
-    };
-    for (const Case& c : cases) {
-        asmtest::Install({{MainName, first}});
-        ASSERT_TRUE(asmcore::AssemblePass1());
-        ASSERT_TRUE(asmcore::AssemblePass2(true, true));
-        asmtest::ServedFiles()[MainName] = c.second;
-        EXPECT_FALSE(asmcore::AssemblePass2(true, true)) << c.error;
-        EXPECT_EQ(asmcore::ErrorText, c.error);
-        EXPECT_EQ(asmcore::LineNumber, c.lineNumber) << c.error;
-        int column = asmcore::LineColumn;
-        auto fresh = Assemble(c.second);
-        if (!fresh.pass1) {
-            EXPECT_EQ(fresh.error, c.error);
-            EXPECT_EQ(column, fresh.column) << c.error;
-        }
-    }
-}
-
 TEST(PassDriver, NestedIncludesResumeAfterTheIncludeLine) {
     SourceFiles files = {
         {MainName, {" NOP", " INCLUDE A", " NOP", "LAST: NOP"}},
