@@ -14,8 +14,9 @@ namespace asmcore {
 namespace {
 
 // The index beside SymbolList: open addressing with linear probing over a power-of-two
-// number of slots, at most half of them used. Each slot holds the newest record of its
-// name, so a lookup finds what a search of the list from its front would find.
+// number of slots, at most three quarters of them used (fewer slots are fewer pages to
+// touch). Each slot holds the newest record of its name, so a lookup finds what a search of
+// the list from its front would find.
 struct IndexSlot {
     const SymbolRecord* record = nullptr;
     std::uint32_t hash = 0;
@@ -47,7 +48,7 @@ IndexSlot& SlotFor(std::vector<IndexSlot>& slots, std::string_view name, std::ui
 
 // Room for one more name; throws std::bad_alloc, leaving the index as it was.
 void ReserveIndexSlot() {
-    if (2 * (IndexedNames + 1) <= IndexSlots.size()) return;
+    if (4 * (IndexedNames + 1) <= 3 * IndexSlots.size()) return;
     std::vector<IndexSlot> grown(IndexSlots.empty() ? FirstIndexSize : 2 * IndexSlots.size());
     for (const IndexSlot& slot : IndexSlots)
         if (slot.record != nullptr) SlotFor(grown, slot.record->name, slot.hash) = slot;
