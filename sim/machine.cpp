@@ -782,7 +782,7 @@ template <bool Plain>
     return GotoCycles;
 }
 
-[[gnu::always_inline]] inline unsigned Machine::Skip(std::size_t& pc) {
+[[gnu::always_inline]] inline unsigned Machine::Skip(unsigned& pc) {
     pc = (pc + 1) & PcMask;
     return 1;
 }

@@ -190,7 +190,7 @@ private:
     StopReason RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints);
     // PC and the counts as the run loop keeps them, in registers.
     struct RunState {
-        std::size_t pc; // full width: no partial-register merges in its chain
+        unsigned pc; // full width: no partial-register merges in its chain
         std::uint64_t cycles;
         std::uint64_t instructions;
         std::uint64_t lookAt;
@@ -209,7 +209,7 @@ private:
     unsigned SkipIfZero(const Op& op, RunState& run, std::uint8_t address, std::uint8_t result,
                         unsigned cycles);
     unsigned FollowingGoto(const Op& op, RunState& run, unsigned cycles);
-    unsigned Skip(std::size_t& pc);
+    unsigned Skip(unsigned& pc);
     template <bool Plain>
     void Store(RunState& run, const Op& op, std::uint8_t address, std::uint8_t value,
                bool setsFlags = true);
