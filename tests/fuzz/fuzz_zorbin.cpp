@@ -214,6 +214,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("COMSPEC", "/nonexistent/command.com", 1);
     setenv("SHELL", "/nonexistent/sh", 1);
     if (parent) return 0;
+    fuzz::InTempDirectory::LeaveRemovalToChild();
     Confined = fuzz::ConfineWrites(writable);
     if (!Confined) {
         std::fprintf(stderr, "fuzz_zorbin: skipped: no Landlock sandbox in this kernel\n");

@@ -1,10 +1,12 @@
 // One temporary directory per fuzzing process, the current directory while an input runs.
 #pragma once
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace fuzz {
@@ -25,6 +27,28 @@ public:
     }
     InTempDirectory(const InTempDirectory&) = delete;
     InTempDirectory& operator=(const InTempDirectory&) = delete;
+
+    // For a process that may not remove the directory at its end (a confined one): a child
+    // made now, before the confinement and before any thread, removes it when this process
+    // has ended and the child's end of a pipe reads its close.
+    static void LeaveRemovalToChild() {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        pid_t child = fork();
+        if (child == 0) {
+            close(ends[1]);
+            char byte;
+            ssize_t got;
+            do
+                got = read(ends[0], &byte, 1);
+            while (got > 0 || (got < 0 && errno == EINTR));
+            std::error_code ignored;
+            std::filesystem::remove_all(Directory(), ignored);
+            _exit(0);
+        }
+        close(ends[0]); // the other end stays open until this process ends
+        if (child < 0) close(ends[1]);
+    }
 
     // Prefers a memory file system, where the stores' syncs cost nothing.
     static const std::string& Directory() {
