@@ -8,7 +8,7 @@ BufferedOutput::~BufferedOutput() {
 
 bool BufferedOutput::Create(const std::string& name) {
     Close();
-    if (!file_.Create(name, common::DosFileWriter::Replace::Overwrite)) return false;
+    if (!file_.Create(name)) return false;
     piece_ = std::make_unique_for_overwrite<char[]>(PieceSize);
     return true;
 }

@@ -22,8 +22,8 @@ public:
     // file open.
     ~BufferedOutput();
 
-    // Creates the file, or writes over the one that is there, which the close cuts to its
-    // new length (see DosFileWriter::Replace).
+    // Creates the file, or empties the one that is there: a run that is killed leaves only
+    // what it wrote, never the rest of an earlier file after it.
     bool Create(const std::string& name);
     // False when the file is not open or handing text to it failed (Error() tells why).
     bool Write(std::string_view text) {

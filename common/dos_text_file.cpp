@@ -181,24 +181,20 @@ bool OpenForRead(DosTextReader& reader, const std::string& name) {
 }
 
 DosFileWriter::~DosFileWriter() {
-    Close();
+    if (file_ != nullptr) std::fclose(file_);
 }
 
-bool DosFileWriter::Create(const std::string& name, Replace replace) {
+bool DosFileWriter::Create(const std::string& name) {
     Close();
     name_ = name;
     error_ = 0;
-    cutAtClose_ = false;
     // Without O_NONBLOCK the open of a FIFO would wait for a reader; once open, writes wait
     // again as they should.
-    int truncate = replace == Replace::Truncate ? O_TRUNC : 0;
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | truncate | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         error_ = errno;
         return false;
     }
-    struct stat info {};
-    cutAtClose_ = replace == Replace::Overwrite && fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
@@ -222,12 +218,6 @@ bool DosFileWriter::Close() {
     if (file_ == nullptr) return true;
     bool ok = std::fflush(file_) == 0;
     if (!ok) error_ = errno ? errno : EIO;
-    // The file ends where the bytes that reached it end, also after a failed write.
-    int fd = fileno(file_);
-    if (cutAtClose_ && ::ftruncate(fd, ::lseek(fd, 0, SEEK_CUR)) != 0 && ok) {
-        ok = false;
-        error_ = errno;
-    }
     if (std::fclose(file_) != 0 && ok) {
         ok = false;
         error_ = errno ? errno : EIO;

@@ -96,16 +96,9 @@ public:
     DosFileWriter& operator=(const DosFileWriter&) = delete;
     ~DosFileWriter();
 
-    // What Create does with a regular file that is there. Truncate empties it at once.
-    // Overwrite writes over its bytes and cuts it to what was written when it is closed (also
-    // when the writer goes with the file open): the same file in the end, without the file
-    // system freeing and again allocating the room of a large file replaced run after run.
-    // Only a run that is killed leaves the old file's rest after what it wrote.
-    enum class Replace { Truncate, Overwrite };
-
-    bool Create(const std::string& name, Replace replace = Replace::Truncate);
+    bool Create(const std::string& name);
     bool Write(std::string_view bytes);
-    // Flushes and closes; false when a buffered write, the cut or the close failed.
+    // Flushes and closes; false when a buffered write or the close failed.
     bool Close();
     bool IsOpen() const { return file_ != nullptr; }
 
@@ -116,7 +109,6 @@ private:
     std::FILE* file_ = nullptr;
     std::string name_;
     int error_ = 0;
-    bool cutAtClose_ = false;
 };
 
 } // namespace common

@@ -1,6 +1,5 @@
 #include "asmhost/buffered_output.h"
 #include "tests/support/run_program.h"
-#include "tests/support/small_tmpfs.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -49,43 +48,6 @@ TEST_F(BufferedOutputTest, HandsOverTheRestWhenLeftOpen) {
         ASSERT_TRUE(out.Write(":00000001FF\r\n"));
     }
     EXPECT_EQ(ReadFileBytes(work_ / "left.HEX"), ":00000001FF\r\n");
-}
-
-// A file that is there is written over and ends where the new text ends: after a close,
-// when left open, and when the disk runs full on the way.
-TEST_F(BufferedOutputTest, ALongerFileThatIsThereIsReplacedWhole) {
-    const std::string old(100000, 'o');
-    for (bool close : {true, false}) {
-        test_support::WriteFileBytes(work_ / "old.PRN", old);
-        {
-            BufferedOutput out;
-            ASSERT_TRUE(out.Create(PathOf("old.PRN")));
-            ASSERT_TRUE(out.Write("new\r\n"));
-            if (close) {
-                ASSERT_TRUE(out.Close());
-            }
-        }
-        EXPECT_EQ(ReadFileBytes(work_ / "old.PRN"), "new\r\n") << "close " << close;
-    }
-
-    fs::create_directory(work_ / "disk");
-    test_support::SmallTmpfs disk(work_ / "disk", 64 * 1024);
-    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
-    test_support::WriteFileBytes(work_ / "disk/full.PRN", std::string(8192, 'o'));
-    disk.Fill(work_ / "disk/FILLER");
-    BufferedOutput out;
-    ASSERT_TRUE(out.Create(PathOf("disk/full.PRN")));
-    std::string text;
-    for (int i = 0; text.size() < 100000; ++i)
-        text += "line " + std::to_string(i) + "\r\n";
-    bool written = out.Write(text);
-    EXPECT_FALSE(written && out.Close());
-    EXPECT_EQ(out.Error(), ENOSPC);
-    out.Close();
-    std::string left = ReadFileBytes(work_ / "disk/full.PRN");
-    EXPECT_GE(left.size(), 8192u);
-    EXPECT_LT(left.size(), text.size());
-    EXPECT_EQ(left, text.substr(0, left.size()));
 }
 
 TEST_F(BufferedOutputTest, ReportsFailuresToItsCaller) {
