@@ -158,12 +158,39 @@ std::string_view ReadOperand(int maxLength) {
     }
 }
 
+namespace {
+
+// Takes an operand of up to 63 characters without quotes that starts at LineColumn, as
+// ReadOperand(64) takes it; false, with LineColumn unchanged, for any other operand.
+bool TakePlainOperand() {
+    const std::string_view line = LineText;
+    auto at = static_cast<std::size_t>(LineColumn - 1);
+    std::size_t limit = std::min(line.size(), at + 63);
+    std::size_t end = at;
+    while (end < limit && PlainOperandChars[static_cast<unsigned char>(line[end])])
+        ++end;
+    if (end == line.size()) {
+        LineColumn = static_cast<std::int16_t>(end + 1);
+        return true;
+    }
+    if (end == at || end == limit) return false;
+    if (line[end] == ';') {
+        LineColumn = static_cast<std::int16_t>(end + 1);
+        return true;
+    }
+    if (line[end] != ',') return false;
+    LineColumn = static_cast<std::int16_t>(end + 2);
+    return true;
+}
+
+} // namespace
+
 void SplitOperands() {
     for (int k = 1; k <= 3; ++k) {
         SkipBlanks();
         OperandColumn[k] = LineColumn;
         if (!WithinLine() || CharAtColumn() == ';') continue;
-        if (ReadOperand(64).empty()) {
+        if (!TakePlainOperand() && ReadOperand(64).empty()) {
             SetErrorText(messages::EmptyOperand);
             return;
         }
