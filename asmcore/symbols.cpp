@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <string>
@@ -27,14 +28,42 @@ std::size_t IndexedNames = 0;
 
 constexpr std::size_t FirstIndexSize = 256;
 
-// FNV-1a over the name's bytes.
+// Little-endian loads of 8 and 4 bytes.
+std::uint64_t Load8(const char* bytes) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, bytes, 8);
+    return value;
+}
+std::uint64_t Load4(const char* bytes) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, 4);
+    return value;
+}
+
+// The name's bytes eight at a time (the last eight overlapping the ones before; a shorter name
+// in one piece of its first and last bytes), each mixed in by a multiplication; the length
+// keeps apart the names whose pieces are the same.
 std::uint32_t HashName(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15u;
+    const char* bytes = name.data();
+    std::size_t length = name.size();
+    std::uint64_t hash = length * odd;
+    auto mix = [&hash](std::uint64_t piece) {
+        hash = (hash ^ piece) * odd;
+        hash ^= hash >> 29;
+    };
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8)
+            mix(Load8(bytes + at));
+        mix(Load8(bytes + length - 8));
+    } else if (length >= 4) {
+        mix(Load4(bytes) | Load4(bytes + length - 4) << 32);
+    } else if (length > 0) {
+        mix(static_cast<unsigned char>(bytes[0]) |
+            std::uint64_t{static_cast<unsigned char>(bytes[length / 2])} << 8 |
+            std::uint64_t{static_cast<unsigned char>(bytes[length - 1])} << 16);
     }
-    return hash;
+    return static_cast<std::uint32_t>((hash * odd) >> 32);
 }
 
 // The slot holding that name, or the empty slot where it belongs.
