@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace asmcore {
@@ -131,12 +133,37 @@ constexpr std::size_t LongestName = [] {
 }();
 static_assert(LongestName <= sizeof(std::uint64_t), "a name packs into one number");
 
-// The bytes of a name of at most eight characters, the first in the lowest byte.
+// Eight characters in one number, the letters a to z in upper case: the top bit of a byte is
+// set once the low seven bits reach "a" (with 1FH added) and not "{" (with 05H added), which
+// carries into no other byte; bytes of 80H and above are left as they are.
+constexpr std::uint64_t UpperCaseBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t lowSeven = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t topBits = 0x8080808080808080u;
+    std::uint64_t low = bytes & lowSeven;
+    std::uint64_t fromA = low + 0x1F1F1F1F1F1F1F1Fu;
+    std::uint64_t pastZ = low + 0x0505050505050505u;
+    std::uint64_t lowerCase = fromA & ~pastZ & ~bytes & topBits;
+    return bytes - (lowerCase >> 2);
+}
+
+// The bytes of a name of at most eight characters, the first in the lowest byte, in upper case.
 constexpr std::uint64_t NameKey(std::string_view name) {
-    std::uint64_t key = 0;
+    std::uint64_t bytes = 0;
     for (std::size_t i = 0; i < name.size(); ++i)
-        key |= std::uint64_t{static_cast<unsigned char>(UpperCase(name[i]))} << (8 * i);
-    return key;
+        bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return UpperCaseBytes(bytes);
+}
+
+// NameKey of a string of at most eight characters: where its buffer holds eight bytes (a
+// string's buffer has room for 15 characters and the closing NUL), they are loaded at once
+// and cut to its length.
+std::uint64_t NameKeyOf(const std::string& name) {
+    if (std::endian::native != std::endian::little || name.capacity() < sizeof(std::uint64_t))
+        return NameKey(name);
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, name.data(), sizeof bytes);
+    if (name.size() < sizeof bytes) bytes &= (std::uint64_t{1} << (8 * name.size())) - 1;
+    return UpperCaseBytes(bytes);
 }
 
 constexpr std::size_t HashSlot(std::uint64_t key, std::uint64_t multiplier) {
@@ -178,7 +205,7 @@ constexpr std::array<std::uint64_t, std::size(Rows)> RowKeys = [] {
 
 bool FindMnemonic() {
     if (Mnemonic.size() <= LongestName) {
-        std::uint64_t key = NameKey(Mnemonic);
+        std::uint64_t key = NameKeyOf(Mnemonic);
         std::uint8_t row = RowOfSlot[HashSlot(key, Multiplier)];
         if (row != 0 && RowKeys[row - 1] == key && Rows[row - 1].name.size() == Mnemonic.size()) {
             EntryIndex = row;
