@@ -85,6 +85,8 @@ std::int32_t FunctionValue(std::string_view name) {
     return 0;
 }
 
+constexpr char Nul = '\0';
+
 // The text of a factor whose first character was just taken: that character and the run
 // after it of characters that belong, the first 32 of them kept; the run and the character
 // after it are taken as GetChar takes them.
@@ -93,7 +95,7 @@ template <typename Belongs> std::string_view FactorText(Belongs belongs) {
     int firstColumn = LineColumn - 1;
     if (firstColumn < 1 || static_cast<std::size_t>(firstColumn) > line.size()) {
         GetChar(); // the first character lay outside the line: the text is a NUL alone
-        return {"", 1};
+        return {&Nul, 1};
     }
     auto first = static_cast<std::size_t>(firstColumn - 1);
     std::size_t end = first + 1;

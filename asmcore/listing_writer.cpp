@@ -95,8 +95,8 @@ void ListLine() {
     *out++ = ' ';
     *out++ = ' ';
     std::size_t textLength = std::min(LineText.size(), MaxLineText);
-    std::memcpy(out, LineText.data(), textLength);
-    WriteLine(PutLineEnd(out + textLength));
+    out = std::copy_n(LineText.data(), textLength, out);
+    WriteLine(PutLineEnd(out));
     for (unsigned i = 2; i <= LineWordCount; ++i)
         WriteLine(
             PutLineEnd(PutAddressAndWord(Line.data(), LocationCounter + i - 1, LineWords[i])));

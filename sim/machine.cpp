@@ -115,6 +115,7 @@ std::uint8_t Mask8(unsigned value) {
 enum Handler : std::uint8_t { SIM_HANDLERS(SIM_HANDLER_ENUM) };
 
 // The handler of an instruction's form; -1 when the list has none.
+// NOLINTNEXTLINE(readability-function-size): one test per handler of the list
 constexpr int HandlerIndex(isa::Mnemonic mnemonic, bool plain, bool takesGoto) {
 #define SIM_HANDLER_MATCH(m, p, g)                                                                 \
     if (mnemonic == isa::Mnemonic::m && plain == (p) && takesGoto == (g))                          \
@@ -353,6 +354,7 @@ StopReason Machine::Run(std::uint64_t cycleLimit, const Breakpoints& breakpoints
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic" // the handlers' addresses: labels as values
 template <bool WithBreakpoints>
+// NOLINTNEXTLINE(readability-function-size): one label and dispatch per handler of the list
 StopReason Machine::RunLoop(std::uint64_t cycleLimit, const Breakpoints* breakpoints) {
 #define SIM_HANDLER_ADDRESS(m, p, g) &&SIM_HANDLER_NAME(m, p, g),
     static const void* const handlers[] = {SIM_HANDLERS(SIM_HANDLER_ADDRESS)};
@@ -411,6 +413,7 @@ look : {
 }
 
 // Step's dispatch: the handler's instruction, no GOTO taken along.
+// NOLINTNEXTLINE(readability-function-size): one case per handler of the list
 [[gnu::always_inline]] inline void Machine::ExecuteOne(const Op& op, RunState& run) {
     switch (op.handler) {
 #define SIM_HANDLER_CASE(m, p, g)                                                                  \
