@@ -29,11 +29,24 @@ IdeApplication::IdeApplication(ScreenBackend& screen, InputSource& input)
     ClipboardWindow = NewEditorWindow(*this, "", false);
     if (ClipboardWindow) ClipboardWindow->Editor()->BecomeClipboard();
     ResultState = ResultState::None;
-    debugger_ = std::make_unique<Debugger>(*this);
+    debugSettings_ = LoadDebugSettings();
 }
 
 IdeApplication::~IdeApplication() {
     EditorMessageHandler = nullptr;
+}
+
+Debugger& IdeApplication::GetDebugger() {
+    if (!debugger_) {
+        debugger_ = std::make_unique<Debugger>(*this, debugSettings_);
+        debugger_->SetPacing(debugPacing_);
+    }
+    return *debugger_;
+}
+
+void IdeApplication::SetDebugPacing(const RunPacing& pacing) {
+    debugPacing_ = pacing;
+    if (debugger_) debugger_->SetPacing(pacing);
 }
 
 std::unique_ptr<View> IdeApplication::InitMenuBar(const Rect& bounds) {
@@ -55,8 +68,10 @@ void IdeApplication::HandleEvent(Event& event) {
     Desktop* desktop = GetDesktop(); // none yet while the views are being built
     if (desktop == nullptr) return;
     if (desktop->Current() == nullptr) DisableCommands({cmIdeAssemble, cmIdeRunProgrammer});
-    if (event.what == evCommand && (DispatchCommand(*this, event.message.command) ||
-                                    debugger_->HandleCommand(event.message.command)))
+    if (event.what != evCommand) return;
+    std::uint16_t command = event.message.command;
+    if (DispatchCommand(*this, command) ||
+        (Debugger::IsDebugCommand(command) && GetDebugger().HandleCommand(command)))
         ClearEvent(event);
 }
 
@@ -64,7 +79,7 @@ void IdeApplication::Idle() {
     if (ResultState != ResultState::None) {
         ResultDisplayStep(*this);
         RequestIdle(); // the display's next step follows at once
-    } else if (debugger_->Idle()) {
+    } else if (debugger_ && debugger_->Idle()) {
         // A run goes on: its next slice after the delay it asks for, or after a key.
         RequestIdle(debugger_->NextSliceDelay());
     } else {

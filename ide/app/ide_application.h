@@ -1,6 +1,8 @@
 // ZORBIN's application object and the program-wide state of the shell.
 #pragma once
 
+#include "ide/debug/debug_settings.h"
+#include "ide/debug/run_pacing.h"
 #include "ide/shared/ide_shell.h"
 
 #include <cstdint>
@@ -19,7 +21,10 @@ public:
     // The hidden window whose editor is the clipboard; nullptr when it could not be made.
     EditorWindow* ClipboardWindow = nullptr;
 
-    Debugger& GetDebugger() { return *debugger_; }
+    // The debugger, made by the first of its commands.
+    Debugger& GetDebugger();
+    // How the debugger's runs share the loop, also for a debugger made later.
+    void SetDebugPacing(const RunPacing& pacing);
 
     void HandleEvent(platform::Event& event) override;
     void Idle() override;
@@ -30,7 +35,9 @@ protected:
     std::unique_ptr<platform::View> InitStatusLine(const platform::Rect& bounds) override;
 
 private:
+    DebugSettings debugSettings_; // as the start found them, for the debugger made later
     std::unique_ptr<Debugger> debugger_;
+    RunPacing debugPacing_;
 };
 
 } // namespace ide

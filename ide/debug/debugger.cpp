@@ -36,6 +36,13 @@ namespace {
 
 constexpr std::uint64_t ChunkCycles = 10'000; // between two looks at the clock
 
+// clang-format off
+constexpr std::uint16_t DebugCommands[] = {
+    cmIdeDebugRun, cmIdeDebugStepOver, cmIdeDebugStepInto, cmIdeDebugRunToCursor,
+    cmIdeDebugToggleBreakpoint, cmIdeDebugReset, cmIdeDebugRegisters, cmIdeDebugRam,
+    cmIdeDebugPins, cmIdeDebugWatches, cmIdeDebugOptions, cmIdeDebugStop};
+// clang-format on
+
 long long ModificationTime(const std::string& fileName) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(fileName, error);
@@ -92,7 +99,7 @@ struct Debugger::WindowSlot {
     DebugWindow* Window = nullptr;
 };
 
-Debugger::Debugger(IdeShell& app) : app_(app), settings_(LoadDebugSettings()) {
+Debugger::Debugger(IdeShell& app, const DebugSettings& settings) : app_(app), settings_(settings) {
     session_.Machine().SetClock(settings_.ClockHz);
 }
 
@@ -479,6 +486,11 @@ void Debugger::OpenWindow(std::uint16_t command) {
     else
         windows_.push_back(shared);
     app_.GetDesktop()->Insert(std::move(window));
+}
+
+bool Debugger::IsDebugCommand(std::uint16_t command) {
+    return std::find(std::begin(DebugCommands), std::end(DebugCommands), command) !=
+           std::end(DebugCommands);
 }
 
 bool Debugger::HandleCommand(std::uint16_t command) {

@@ -6,6 +6,7 @@
 #include "ide/debug/debug_rows.h"
 #include "ide/debug/debug_session.h"
 #include "ide/debug/debug_settings.h"
+#include "ide/debug/run_pacing.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,22 +25,16 @@ class IdeShell;
 class EditorWindow;
 class DebugWindow;
 
-// How a run shares the program loop: the work of one idle turn, as host time and as
-// simulated cycles (a bound that does not depend on the host's speed), and how often the
-// debug windows show the running machine.
-struct RunPacing {
-    std::chrono::milliseconds SliceTime{15};
-    std::uint64_t SliceCycles = UINT64_MAX;
-    std::chrono::milliseconds RefreshTime{100};
-};
-
 class Debugger {
 public:
-    explicit Debugger(IdeShell& app);
+    // settings: as ZORBIN.CFG held them when the IDE started.
+    Debugger(IdeShell& app, const DebugSettings& settings);
     ~Debugger();
     Debugger(const Debugger&) = delete;
     Debugger& operator=(const Debugger&) = delete;
 
+    // Whether the command is one of the Debug menu's.
+    static bool IsDebugCommand(std::uint16_t command);
     // A command of the Debug menu; false for any other.
     bool HandleCommand(std::uint16_t command);
     // Esc ends a run; true when it took the event.

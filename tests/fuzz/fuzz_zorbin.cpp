@@ -4,7 +4,7 @@
 #include "asmcore/assembler.h"
 #include "ide/app/ide_application.h"
 #include "ide/config/ide_settings.h"
-#include "ide/debug/debugger.h"
+#include "ide/debug/run_pacing.h"
 #include "ide/editor/editor_window.h"
 #include "ide/shared/ide_commands.h"
 #include "platform/core/commands.h"
@@ -311,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     events.SetResizes(std::move(sizes));
     {
         ide::IdeApplication app(screen, events);
-        app.GetDebugger().SetPacing(FuzzPacing);
+        app.SetDebugPacing(FuzzPacing);
         if (opening & 1) ide::NewEditorWindow(app, "MAIN.PIC", true);
         if (opening & 2) ide::NewEditorWindow(app, "BROKEN.PIC", true);
         if (opening & 4) ide::NewEditorWindow(app, "", true);
