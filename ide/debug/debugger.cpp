@@ -36,13 +36,6 @@ namespace {
 
 constexpr std::uint64_t ChunkCycles = 10'000; // between two looks at the clock
 
-// clang-format off
-constexpr std::uint16_t DebugCommands[] = {
-    cmIdeDebugRun, cmIdeDebugStepOver, cmIdeDebugStepInto, cmIdeDebugRunToCursor,
-    cmIdeDebugToggleBreakpoint, cmIdeDebugReset, cmIdeDebugRegisters, cmIdeDebugRam,
-    cmIdeDebugPins, cmIdeDebugWatches, cmIdeDebugOptions, cmIdeDebugStop};
-// clang-format on
-
 long long ModificationTime(const std::string& fileName) {
     std::error_code error;
     auto time = std::filesystem::last_write_time(fileName, error);
@@ -489,8 +482,7 @@ void Debugger::OpenWindow(std::uint16_t command) {
 }
 
 bool Debugger::IsDebugCommand(std::uint16_t command) {
-    return std::find(std::begin(DebugCommands), std::end(DebugCommands), command) !=
-           std::end(DebugCommands);
+    return command >= FirstDebugCommand && command <= LastDebugCommand;
 }
 
 bool Debugger::HandleCommand(std::uint16_t command) {

@@ -23,6 +23,7 @@ enum : std::uint16_t {
     cmIdeVideoSpecial = 113,
     cmIdeAbout = 114,
     cmIdePrintList = 115,
+    // The Debug menu's commands: 120 to 131, without a gap.
     cmIdeDebugRun = 120,
     cmIdeDebugStepOver = 121,
     cmIdeDebugStepInto = 122,
@@ -36,5 +37,7 @@ enum : std::uint16_t {
     cmIdeDebugStop = 130,
     cmIdeDebugOptions = 131,
 };
+inline constexpr std::uint16_t FirstDebugCommand = cmIdeDebugRun;
+inline constexpr std::uint16_t LastDebugCommand = cmIdeDebugOptions;
 
 } // namespace ide
