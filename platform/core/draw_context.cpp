@@ -22,27 +22,34 @@ void DrawContext::WriteChar(int x, int y, std::uint8_t ch, Attribute attr, int c
     if (p.y < clip_.a.y || p.y >= clip_.b.y) return;
     int from = std::max(p.x, clip_.a.x);
     int to = std::min(p.x + count, clip_.b.x);
-    for (int sx = from; sx < to; ++sx)
-        buffer_->At(sx, p.y) = {ch, attr};
+    if (from < to) std::fill(buffer_->Row(p.y) + from, buffer_->Row(p.y) + to, Cell{ch, attr});
 }
 
 void DrawContext::WriteText(int x, int y, std::string_view text, Attribute attr) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        WriteChar(x + static_cast<int>(i), y, static_cast<std::uint8_t>(text[i]), attr);
+    Point p = origin_ + Point{x, y};
+    if (p.y < clip_.a.y || p.y >= clip_.b.y) return;
+    int from = std::max(p.x, clip_.a.x);
+    int to = std::min(p.x + static_cast<int>(text.size()), clip_.b.x);
+    if (from >= to) return;
+    Cell* row = buffer_->Row(p.y);
+    std::transform(text.begin() + (from - p.x), text.begin() + (to - p.x), row + from,
+                   [attr](char c) {
+                       return Cell{static_cast<std::uint8_t>(c), attr};
+                   });
 }
 
 int DrawContext::WriteTildeText(int x, int y, std::string_view text, Attribute normal,
                                 Attribute highlight) {
     bool high = false;
     int column = 0;
-    for (char c : text) {
-        if (c == '~') {
-            high = !high;
-            continue;
-        }
-        WriteChar(x + column++, y, static_cast<std::uint8_t>(c), high ? highlight : normal);
+    for (;;) {
+        std::size_t tilde = std::min(text.find('~'), text.size());
+        WriteText(x + column, y, text.substr(0, tilde), high ? highlight : normal);
+        column += static_cast<int>(tilde);
+        if (tilde == text.size()) return column;
+        text.remove_prefix(tilde + 1);
+        high = !high;
     }
-    return column;
 }
 
 void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
@@ -52,9 +59,10 @@ void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
 
 void DrawContext::SetAttribute(const Rect& area, Attribute attr) {
     Rect screen = area.Moved(origin_.x, origin_.y).Intersected(clip_);
+    if (screen.IsEmpty()) return;
     for (int y = screen.a.y; y < screen.b.y; ++y)
-        for (int x = screen.a.x; x < screen.b.x; ++x)
-            buffer_->At(x, y).attr = attr;
+        std::for_each(buffer_->Row(y) + screen.a.x, buffer_->Row(y) + screen.b.x,
+                      [attr](Cell& cell) { cell.attr = attr; });
 }
 
 } // namespace platform

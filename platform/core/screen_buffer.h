@@ -32,6 +32,7 @@ public:
     int Height() const { return height_; }
     Cell& At(int x, int y) { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
     const Cell& At(int x, int y) const { return cells_[static_cast<std::size_t>(y) * width_ + x]; }
+    Cell* Row(int y) { return &cells_[static_cast<std::size_t>(y) * width_]; }
     const Cell* Row(int y) const { return &cells_[static_cast<std::size_t>(y) * width_]; }
     bool Contains(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
 

@@ -121,9 +121,10 @@ void FileEditor::DrawLine(DrawContext& context, int y, int line) {
         int span = c == '\t' ? TabSpan(static_cast<int>(column)) : 1;
         std::uint8_t shown = c == '\t' ? ' ' : static_cast<std::uint8_t>(c);
         if (c == ' ' && showBlanks) shown = BlankDot;
-        for (int k = 0; k < span; ++k, ++column)
-            if (column >= static_cast<std::size_t>(first))
-                context.WriteChar(static_cast<int>(column) - first, y, shown, attr);
+        int from = std::max(static_cast<int>(column), first);
+        column += static_cast<std::size_t>(span);
+        if (static_cast<int>(column) > from)
+            context.WriteChar(from - first, y, shown, attr, static_cast<int>(column) - from);
     }
 }
 
