@@ -9,9 +9,35 @@ CommandSet::CommandSet(std::initializer_list<std::uint16_t> commands) {
         Add(c);
 }
 
+// The loops gather the changed bits and test them once, not per word.
+bool CommandSet::Add(const CommandSet& other) {
+    std::uint64_t changed = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        changed |= other.words_[i] & ~words_[i];
+        words_[i] |= other.words_[i];
+    }
+    return changed != 0;
+}
+
+bool CommandSet::Remove(const CommandSet& other) {
+    std::uint64_t changed = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        changed |= other.words_[i] & words_[i];
+        words_[i] &= ~other.words_[i];
+    }
+    return changed != 0;
+}
+
+bool CommandSet::IsEmpty() const {
+    std::uint64_t any = 0;
+    for (auto word : words_)
+        any |= word;
+    return any == 0;
+}
+
 CommandSet CommandSet::All() {
     CommandSet all;
-    all.bits_.set();
+    all.words_.fill(~std::uint64_t{0});
     return all;
 }
 
@@ -25,13 +51,6 @@ struct EnabledState {
 EnabledState& Enabled() {
     static EnabledState state;
     return state;
-}
-
-void Replace(const CommandSet& next) {
-    auto& s = Enabled();
-    if (s.set == next) return;
-    s.set = next;
-    s.changed = true;
 }
 
 } // namespace
@@ -53,15 +72,11 @@ void DisableCommand(std::uint16_t command) {
 }
 
 void EnableCommands(const CommandSet& commands) {
-    CommandSet next = Enabled().set;
-    next.Add(commands);
-    Replace(next);
+    if (Enabled().set.Add(commands)) Enabled().changed = true;
 }
 
 void DisableCommands(const CommandSet& commands) {
-    CommandSet next = Enabled().set;
-    next.Remove(commands);
-    Replace(next);
+    if (Enabled().set.Remove(commands)) Enabled().changed = true;
 }
 
 void ResetEnabledCommands() {

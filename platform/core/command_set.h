@@ -1,7 +1,7 @@
 // Sets of 16-bit command numbers, and the application's set of enabled commands.
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
@@ -12,18 +12,21 @@ public:
     CommandSet() = default;
     CommandSet(std::initializer_list<std::uint16_t> commands);
 
-    bool Has(std::uint16_t command) const { return bits_.test(command); }
-    void Add(std::uint16_t command) { bits_.set(command); }
-    void Remove(std::uint16_t command) { bits_.reset(command); }
-    void Add(const CommandSet& other) { bits_ |= other.bits_; }
-    void Remove(const CommandSet& other) { bits_ &= ~other.bits_; }
-    bool IsEmpty() const { return bits_.none(); }
+    bool Has(std::uint16_t command) const { return (words_[command / 64] >> (command % 64)) & 1; }
+    void Add(std::uint16_t command) { words_[command / 64] |= Bit(command); }
+    void Remove(std::uint16_t command) { words_[command / 64] &= ~Bit(command); }
+    // Both return whether this set changed.
+    bool Add(const CommandSet& other);
+    bool Remove(const CommandSet& other);
+    bool IsEmpty() const;
     // Every command number.
     static CommandSet All();
     friend bool operator==(const CommandSet&, const CommandSet&) = default;
 
 private:
-    std::bitset<65536> bits_;
+    static std::uint64_t Bit(std::uint16_t command) { return std::uint64_t{1} << (command % 64); }
+
+    std::array<std::uint64_t, 65536 / 64> words_{};
 };
 
 // The enabled commands of the running application: disabled ones are greyed in menus
