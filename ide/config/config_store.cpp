@@ -24,6 +24,8 @@ std::string BaseName;
 bool Usable = false;
 std::string NumberText;
 std::size_t NumberPosition = 0;
+// Kept between reads: a file unchanged since the last key is opened again but not reread.
+common::DosTextReader KeyReader;
 
 std::string FileName(std::string_view extension) {
     return BaseName + std::string(extension);
@@ -87,7 +89,7 @@ bool OpenConfig(std::string_view baseName) {
 bool ReadConfigKey(std::string_view key, std::string& value, std::size_t maxLength) {
     StartNumbers(value);
     if (!Usable) return false;
-    common::DosTextReader reader;
+    common::DosTextReader& reader = KeyReader;
     if (!common::OpenForRead(reader, ConfigName())) return false;
     std::string line;
     while (!reader.AtEnd() && reader.ReadLine(line)) {
