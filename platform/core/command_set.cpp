@@ -79,6 +79,16 @@ void DisableCommands(const CommandSet& commands) {
     if (Enabled().set.Remove(commands)) Enabled().changed = true;
 }
 
+void EnableCommands(std::initializer_list<std::uint16_t> commands) {
+    for (auto command : commands)
+        EnableCommand(command);
+}
+
+void DisableCommands(std::initializer_list<std::uint16_t> commands) {
+    for (auto command : commands)
+        DisableCommand(command);
+}
+
 void ResetEnabledCommands() {
     auto& s = Enabled();
     s.set = CommandSet::All();

@@ -36,6 +36,9 @@ void EnableCommand(std::uint16_t command);
 void DisableCommand(std::uint16_t command);
 void EnableCommands(const CommandSet& commands);
 void DisableCommands(const CommandSet& commands);
+// A few commands, each changed on its own rather than through a whole set.
+void EnableCommands(std::initializer_list<std::uint16_t> commands);
+void DisableCommands(std::initializer_list<std::uint16_t> commands);
 // All commands enabled but the window commands (close, zoom, resize, next, previous),
 // which a selected window enables; the change flag cleared. Done when a program starts.
 void ResetEnabledCommands();

@@ -88,14 +88,14 @@ void Window::SetState(std::uint16_t flagsToSet, bool enable) {
     Group::SetState(flagsToSet, enable);
     if (!(flagsToSet & sfSelected)) return;
     View::SetState(sfActive, enable); // NOLINT(bugprone-parent-virtual-call): not its views'
-    CommandSet windowCommands{cmNext, cmPrev};
-    if (flags & wfClose) windowCommands.Add(cmClose);
-    if (flags & wfZoom) windowCommands.Add(cmZoom);
-    if (flags & (wfMove | wfGrow)) windowCommands.Add(cmResize);
-    if (enable)
-        EnableCommands(windowCommands);
-    else
-        DisableCommands(CommandSet{cmNext, cmPrev, cmClose, cmZoom, cmResize});
+    if (!enable) {
+        DisableCommands({cmNext, cmPrev, cmClose, cmZoom, cmResize});
+        return;
+    }
+    EnableCommands({cmNext, cmPrev});
+    if (flags & wfClose) EnableCommand(cmClose);
+    if (flags & wfZoom) EnableCommand(cmZoom);
+    if (flags & (wfMove | wfGrow)) EnableCommand(cmResize);
 }
 
 void Window::SizeLimits(Point& min, Point& max) const {
