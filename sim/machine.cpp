@@ -217,6 +217,11 @@ void Machine::Load(const Program& program, std::uint16_t config) {
 void Machine::Predecode() {
     for (std::size_t address = 0; address < ProgramSize; ++address) {
         const std::uint16_t word = program_.Words[address] & isa::WordMask;
+        // A run of one word (the erased rest of the memory) is decoded once.
+        if (address > 0 && word == (program_.Words[address - 1] & isa::WordMask)) {
+            ops_[address] = ops_[address - 1];
+            continue;
+        }
         Op op;
         if (const isa::Instruction* instruction = isa::Decode(word)) {
             op.mnemonic = instruction->mnemonic;
