@@ -22,7 +22,14 @@ void DrawContext::WriteChar(int x, int y, std::uint8_t ch, Attribute attr, int c
     if (p.y < clip_.a.y || p.y >= clip_.b.y) return;
     int from = std::max(p.x, clip_.a.x);
     int to = std::min(p.x + count, clip_.b.x);
-    if (from < to) std::fill(buffer_->Row(p.y) + from, buffer_->Row(p.y) + to, Cell{ch, attr});
+    if (from >= to) return;
+    // the cells written so far are copied onto the rest, doubling each time: a copy per
+    // power of two instead of a step per cell
+    Cell* cells = buffer_->Row(p.y) + from;
+    int length = to - from;
+    cells[0] = Cell{ch, attr};
+    for (int done = 1; done < length; done *= 2)
+        std::copy_n(cells, std::min(done, length - done), cells + done);
 }
 
 void DrawContext::WriteText(int x, int y, std::string_view text, Attribute attr) {

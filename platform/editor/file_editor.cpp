@@ -111,20 +111,35 @@ void FileEditor::DrawLine(DrawContext& context, int y, int line) {
     int width = Size().x;
     int first = Delta().x;
     context.WriteChar(0, y, ' ', colors.blank, width);
-    for (std::size_t i = 0, column = 0;
-         i < text.size() &&
-         column < static_cast<std::size_t>(first) + static_cast<std::size_t>(width);
-         ++i) {
-        char c = text[i];
+    auto attrAt = [&](std::size_t i) {
         std::size_t pos = start + i;
-        Attribute attr = pos >= SelStart() && pos < SelEnd() ? colors.selected : colors.text[i];
-        int span = c == '\t' ? TabSpan(static_cast<int>(column)) : 1;
-        std::uint8_t shown = c == '\t' ? ' ' : static_cast<std::uint8_t>(c);
-        if (c == ' ' && showBlanks) shown = BlankDot;
-        int from = std::max(static_cast<int>(column), first);
-        column += static_cast<std::size_t>(span);
-        if (static_cast<int>(column) > from)
-            context.WriteChar(from - first, y, shown, attr, static_cast<int>(column) - from);
+        return pos >= SelStart() && pos < SelEnd() ? colors.selected : colors.text[i];
+    };
+    auto drawnAsOther = [&](char c) { return c == '\t' || (c == ' ' && showBlanks); };
+    // x is the view column of text[i]; a run of plain characters in one colour is one write
+    int x = -first;
+    for (std::size_t i = 0; i < text.size() && x < width;) {
+        char c = text[i];
+        Attribute attr = attrAt(i);
+        if (drawnAsOther(c)) {
+            int span = c == '\t' ? TabSpan(x + first) : 1;
+            std::uint8_t shown = c == '\t' ? ' ' : BlankDot;
+            int from = std::max(x, 0);
+            if (x + span > from) context.WriteChar(from, y, shown, attr, x + span - from);
+            x += span;
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && static_cast<int>(end - i) < width - x &&
+               !drawnAsOther(text[end]) && attrAt(end) == attr)
+            ++end;
+        std::size_t skip = x < 0 ? std::min(static_cast<std::size_t>(-x), end - i) : 0;
+        if (skip < end - i)
+            context.WriteText(x + static_cast<int>(skip), y,
+                              std::string_view(text).substr(i + skip, end - i - skip), attr);
+        x += static_cast<int>(end - i);
+        i = end;
     }
 }
 
