@@ -17,19 +17,24 @@ DrawContext DrawContext::Sub(const Rect& bounds) const {
     return DrawContext(*buffer_, area.a, clip_.Intersected(area));
 }
 
+namespace {
+
+// The cells written so far are copied onto the rest, doubling each time: a copy per power of
+// two instead of a step per cell.
+void FillCells(Cell* cells, int length, Cell cell) {
+    cells[0] = cell;
+    for (int done = 1; done < length; done *= 2)
+        std::copy_n(cells, std::min(done, length - done), cells + done);
+}
+
+} // namespace
+
 void DrawContext::WriteChar(int x, int y, std::uint8_t ch, Attribute attr, int count) {
     Point p = origin_ + Point{x, y};
     if (p.y < clip_.a.y || p.y >= clip_.b.y) return;
     int from = std::max(p.x, clip_.a.x);
     int to = std::min(p.x + count, clip_.b.x);
-    if (from >= to) return;
-    // the cells written so far are copied onto the rest, doubling each time: a copy per
-    // power of two instead of a step per cell
-    Cell* cells = buffer_->Row(p.y) + from;
-    int length = to - from;
-    cells[0] = Cell{ch, attr};
-    for (int done = 1; done < length; done *= 2)
-        std::copy_n(cells, std::min(done, length - done), cells + done);
+    if (from < to) FillCells(buffer_->Row(p.y) + from, to - from, Cell{ch, attr});
 }
 
 void DrawContext::WriteText(int x, int y, std::string_view text, Attribute attr) {
@@ -60,8 +65,12 @@ int DrawContext::WriteTildeText(int x, int y, std::string_view text, Attribute n
 }
 
 void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
-    for (int y = area.a.y; y < area.b.y; ++y)
-        WriteChar(area.a.x, y, ch, attr, area.Width());
+    Rect screen = area.Moved(origin_.x, origin_.y).Intersected(clip_);
+    if (screen.IsEmpty()) return;
+    const Cell* first = buffer_->Row(screen.a.y) + screen.a.x;
+    FillCells(buffer_->Row(screen.a.y) + screen.a.x, screen.Width(), Cell{ch, attr});
+    for (int y = screen.a.y + 1; y < screen.b.y; ++y)
+        std::copy_n(first, screen.Width(), buffer_->Row(y) + screen.a.x);
 }
 
 void DrawContext::SetAttribute(const Rect& area, Attribute attr) {

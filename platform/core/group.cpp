@@ -41,6 +41,7 @@ std::unique_ptr<View> Group::Remove(View* view) {
     }
     std::unique_ptr<View> taken = std::move(*it);
     children_.erase(it);
+    ++removals_;
     taken->owner_ = nullptr;
     if (!current_) ResetCurrent();
     DrawView();
@@ -92,6 +93,10 @@ View* Group::BackMost() const {
     return children_.empty() ? nullptr : children_.front().get();
 }
 
+bool Group::StillChild(const View* view, std::uint64_t removalsBefore) const {
+    return removals_ == removalsBefore || Contains(view);
+}
+
 bool Group::Contains(const View* view) const {
     return std::any_of(children_.begin(), children_.end(),
                        [view](const auto& child) { return child.get() == view; });
@@ -99,8 +104,9 @@ bool Group::Contains(const View* view) const {
 
 View* Group::FirstThat(const std::function<bool(View*)>& f) const {
     auto list = Children();
+    std::uint64_t removals = removals_;
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (Contains(*it) && f(*it)) return *it;
+        if (StillChild(*it, removals) && f(*it)) return *it;
     return nullptr;
 }
 
@@ -188,11 +194,12 @@ void Group::HandleEvent(Event& event) {
 
 void Group::RouteFocused(Event& event) {
     auto list = Children();
+    std::uint64_t removals = removals_;
     auto phase = [&](std::uint16_t option) {
         for (auto it = list.rbegin(); it != list.rend() && event.what != evNothing; ++it) {
             View* v = *it;
-            if (Contains(v) && v != current_ && (v->options & option) && v->IsVisible() &&
-                !v->GetState(sfDisabled))
+            if (StillChild(v, removals) && v != current_ && (v->options & option) &&
+                v->IsVisible() && !v->GetState(sfDisabled))
                 v->HandleEvent(event);
         }
     };
@@ -211,8 +218,9 @@ void Group::RouteMouse(Event& event) {
 
 void Group::RouteBroadcast(Event& event) {
     auto list = Children();
+    std::uint64_t removals = removals_;
     for (auto it = list.rbegin(); it != list.rend() && event.what != evNothing; ++it)
-        if (Contains(*it)) (*it)->HandleEvent(event);
+        if (StillChild(*it, removals)) (*it)->HandleEvent(event);
 }
 
 void Group::SetState(std::uint16_t flags, bool enable) {
@@ -231,8 +239,9 @@ void Group::ChangeBounds(const Rect& bounds) {
 
 bool Group::Valid(std::uint16_t command) {
     if (command == cmReleasedFocus) return !current_ || current_->Valid(command);
+    std::uint64_t removals = removals_;
     for (View* child : Children())
-        if (Contains(child) && !child->Valid(command)) return false;
+        if (StillChild(child, removals) && !child->Valid(command)) return false;
     return true;
 }
 

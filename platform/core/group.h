@@ -72,8 +72,12 @@ private:
     void RouteFocused(Event& event);
     void RouteMouse(Event& event);
     void RouteBroadcast(Event& event);
+    // Whether a view of a list of the children taken when removals_ was removalsBefore is a
+    // child still; the search only when a child was removed since.
+    bool StillChild(const View* view, std::uint64_t removalsBefore) const;
 
     std::vector<std::unique_ptr<View>> children_; // back-most first
+    std::uint64_t removals_ = 0;
     View* current_ = nullptr;
 };
 
