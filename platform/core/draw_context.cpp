@@ -67,8 +67,8 @@ int DrawContext::WriteTildeText(int x, int y, std::string_view text, Attribute n
 void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
     Rect screen = area.Moved(origin_.x, origin_.y).Intersected(clip_);
     if (screen.IsEmpty()) return;
-    const Cell* first = buffer_->Row(screen.a.y) + screen.a.x;
-    FillCells(buffer_->Row(screen.a.y) + screen.a.x, screen.Width(), Cell{ch, attr});
+    Cell* first = buffer_->Row(screen.a.y) + screen.a.x;
+    FillCells(first, screen.Width(), Cell{ch, attr});
     for (int y = screen.a.y + 1; y < screen.b.y; ++y)
         std::copy_n(first, screen.Width(), buffer_->Row(y) + screen.a.x);
 }
