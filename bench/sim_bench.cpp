@@ -4,6 +4,7 @@
 #include "common/dos_text_file.h"
 #include "reasm/hex_loader.h"
 #include "sim/machine.h"
+#include "simhost/loaded_program.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -19,12 +20,8 @@ sim::Machine BlinkMachine() {
         std::exit(1);
     }
     reasm::LoadDeviceHexFile(hexFile, memory);
-    sim::Program program;
-    for (std::size_t address = 0; address < sim::ProgramSize; ++address) {
-        program.Words[address] = memory.Word(address);
-        program.Present[address] = memory.WordUsed[address];
-    }
-    return sim::Machine(program, reasm::ConfigurationWord(memory));
+    simhost::LoadedProgram loaded = simhost::ProgramOfImage(memory);
+    return sim::Machine(loaded.Program, loaded.Config);
 }
 
 constexpr std::uint64_t Slice = 1'000'000; // cycles per iteration

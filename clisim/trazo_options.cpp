@@ -1,5 +1,7 @@
 #include "clisim/trazo_options.h"
 
+#include "simhost/hex_number.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -90,19 +92,9 @@ std::optional<PinSetting> ParsePinSetting(std::string_view text) {
 }
 
 std::optional<unsigned> ParseAddress(std::string_view text) {
-    int base = 16;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-    } else if (text.size() > 1 && (text.back() == 'H' || text.back() == 'h') &&
-               std::isdigit(static_cast<unsigned char>(text.front()))) {
-        text.remove_suffix(1);
-    } else {
-        return {};
-    }
-    unsigned value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc() || end != text.data() + text.size()) return {};
-    return value;
+    // A number starts with a digit, as in the assembler: "ADH" is a label.
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return {};
+    return simhost::ParseHexNumber(text);
 }
 
 TrazoOptions ParseOptions(std::span<const std::string> args) {

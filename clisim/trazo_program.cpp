@@ -13,6 +13,7 @@
 #include "common/version.h"
 #include "reasm/hex_loader.h"
 #include "sim/machine.h"
+#include "simhost/loaded_program.h"
 
 #include <algorithm>
 #include <memory>
@@ -52,14 +53,9 @@ FileNames DeriveNames(const std::string& name) {
     return {stem + parts.Extension, stem + ".PRN"};
 }
 
-struct LoadedHex {
-    sim::Program Program;
-    std::uint16_t Config;
-};
-
 // The HEX file as the device takes it; nothing, with the message on err, when it is
 // missing or faulty. A file that is there but cannot be read is an input/output failure.
-std::optional<LoadedHex> LoadHex(const std::string& hexName, std::ostream& err) {
+std::optional<simhost::LoadedProgram> LoadHex(const std::string& hexName, std::ostream& err) {
     common::DosTextReader hexFile;
     if (!common::OpenForRead(hexFile, hexName)) {
         if (hexFile.CannotBeRead()) throw common::IoFailure{hexFile.Error(), hexName};
@@ -74,13 +70,7 @@ std::optional<LoadedHex> LoadHex(const std::string& hexName, std::ostream& err) 
             << common::Cp437ToUtf8(error.Message) << LineEnd;
         return std::nullopt;
     }
-    LoadedHex loaded{{}, reasm::ConfigurationWord(memory)};
-    for (std::size_t address = 0; address < sim::ProgramSize; ++address) {
-        if (!memory.WordUsed[address]) continue;
-        loaded.Program.Words[address] = memory.Word(address) & sim::ErasedWord;
-        loaded.Program.Present.set(address);
-    }
-    return loaded;
+    return simhost::ProgramOfImage(memory);
 }
 
 // The listing's symbols, read once when an option names a label.
@@ -192,7 +182,7 @@ int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     for (const std::string& name : options.Watches)
         watches.push_back(ResolveWatch(name, symbols));
 
-    std::optional<LoadedHex> loaded = LoadHex(names.HexName, err);
+    std::optional<simhost::LoadedProgram> loaded = LoadHex(names.HexName, err);
     if (!loaded) return ExitBadHexFile;
     sim::Machine machine(loaded->Program, loaded->Config);
     machine.SetClock(options.ClockHz);

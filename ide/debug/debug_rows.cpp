@@ -2,9 +2,11 @@
 
 #include "asmcore/assembler.h"
 #include "common/hex_text.h"
+#include "simhost/hex_number.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 using common::Hex2;
@@ -202,27 +204,14 @@ std::optional<std::uint8_t> WatchAddress(const std::string& name) {
          symbol = symbol->next)
         if (symbol->name == name && symbol->value >= 0 && symbol->value <= 0xFF)
             return static_cast<std::uint8_t>(symbol->value);
-    std::string digits = name;
-    int base = 10;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        digits = digits.substr(2);
-        base = 16;
-    } else if (digits.size() > 1 && (digits.back() == 'H' || digits.back() == 'h')) {
-        digits.pop_back();
-        base = 16;
+    std::optional<unsigned> value = simhost::ParseHexNumber(name);
+    if (!value) {
+        unsigned decimal = 0;
+        auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), decimal);
+        if (error == std::errc() && end == name.data() + name.size()) value = decimal;
     }
-    if (digits.empty()) return std::nullopt;
-    unsigned value = 0;
-    for (char c : digits) {
-        int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : std::isxdigit(static_cast<unsigned char>(c))
-                        ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
-                        : 99;
-        if (digit >= base) return std::nullopt;
-        value = value * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        if (value > 0xFF) return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(value);
+    if (!value || *value > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
 }
 
 std::vector<DebugRow> WatchRows(const DebugSession& session, const std::vector<Watch>& watches) {

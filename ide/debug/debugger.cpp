@@ -21,6 +21,8 @@
 #include "platform/dialogs/message_box.h"
 #include "platform/editor/editor_shared.h"
 #include "reasm/hex_loader.h"
+#include "simhost/hex_number.h"
+#include "simhost/loaded_program.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -57,20 +59,12 @@ std::optional<std::string> AskText(IdeShell& app, const char* title, const char*
     return std::get<std::string>(data.at(0));
 }
 
-std::optional<unsigned> ParseHexByte(const std::string& text) {
-    std::string digits = text;
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        digits = digits.substr(2);
-    if (!digits.empty() && (digits.back() == 'h' || digits.back() == 'H')) digits.pop_back();
-    if (digits.empty() || digits.size() > 2) return std::nullopt;
-    unsigned value = 0;
-    for (char c : digits) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
-                                                       ? c - '0'
-                                                       : std::toupper(c) - 'A' + 10);
-    }
-    return value;
+// A byte in hex: "41", "41H", "0x41".
+std::optional<std::uint8_t> ParseHexByte(const std::string& text) {
+    std::optional<unsigned> value = simhost::ParseHexNumber(text);
+    if (!value) value = simhost::ParseHexNumber(text + "H");
+    if (!value || *value > 0xFF) return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
 }
 
 struct WindowPlace {
@@ -163,11 +157,6 @@ bool Debugger::LoadActiveSource() {
         ShowReadError(outcome.ObjectName);
         return false;
     }
-    sim::Program program;
-    for (std::size_t address = 0; address < sim::ProgramSize; ++address) {
-        program.Words[address] = static_cast<std::uint16_t>(memory.Word(address) & 0x3FFF);
-        program.Present[address] = memory.WordUsed[address];
-    }
     LineTable lines(outcome.Lines);
     mainSource_ = platform::EditorFileName(name);
     editsAtLoad_.clear();
@@ -177,7 +166,8 @@ bool Debugger::LoadActiveSource() {
         if (EditorWindow* window = WindowOf(file))
             editsAtLoad_[file] = window->Editor()->EditCount();
     }
-    session_.Load(program, reasm::ConfigurationWord(memory), std::move(lines));
+    simhost::LoadedProgram loaded = simhost::ProgramOfImage(memory);
+    session_.Load(loaded.Program, loaded.Config, std::move(lines));
     session_.Machine().SetClock(settings_.ClockHz);
     return true;
 }
@@ -367,7 +357,7 @@ void Debugger::EditRam(int row) {
         MessageBox("Ungültiger Hexadezimalwert."_cp437, mfError | mfOKButton);
         return;
     }
-    session_.Machine().Poke(address, static_cast<std::uint8_t>(*value));
+    session_.Machine().Poke(address, *value);
     RefreshWindows();
 }
 

@@ -27,7 +27,8 @@ const std::vector<Module> Graph = {
     {"sim",                  {"isa"}},
     {"asmhost",              {"asmcore"}},             // the assembler's text-file host
     {"cliasm",               {"asmhost"}},
-    {"clisim",               {"reasm", "sim"}},
+    {"simhost",              {"reasm", "sim"}},        // what trazo and the debugger share
+    {"clisim",               {"simhost"}},
 
     {"platform/core",        {"common"}},
     {"platform/screen",      {"platform/core"}},      // the memory screen and scripted input
@@ -46,7 +47,7 @@ const std::vector<Module> Graph = {
                               "asmcore"}},             // its colours know the mnemonics
     {"ide/assemble",         {"ide/editor", "asmhost"}},
     {"ide/options",          {"ide/shared"}},
-    {"ide/debug",            {"ide/assemble", "reasm", "sim"}},
+    {"ide/debug",            {"ide/assemble", "simhost"}},
     {"ide/app",              {"ide/calc", "ide/options", "ide/debug", "platform/menus",
                               "platform/terminal"}},
 
