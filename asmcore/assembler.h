@@ -17,18 +17,34 @@ struct AsmHooks {
     void (*WriteListing)(std::string_view text);
 };
 
+// What a host offers so that pass 2 can assemble stretches of the main source on several
+// threads at once: a mark stands for the start of a line of the main source as its bytes were
+// read, and tells apart the marks of bytes read again. All nullptr: pass 2 goes line by line.
+struct MainSourceMarks {
+    // The mark of the main source's next line.
+    std::uint64_t (*Mark)();
+    // The main source goes on at a mark that Mark gave during this pass.
+    void (*Seek)(std::uint64_t mark);
+    // The line at mark into line, as ReadSourceLine reads it, and the mark moved past it;
+    // false at the end. It may run on any thread while the main source stays open, and
+    // touches none of the core's state.
+    bool (*ReadLineAt)(std::uint64_t& mark, std::string& line);
+};
+
 inline constexpr std::size_t MaxErrorLength = 80;
 
-// Public state, read or written by the hosts.
-extern AsmHooks Hooks;
+// Public state, read or written by the hosts. The line and pass state is each thread's own.
+extern constinit thread_local AsmHooks Hooks;
+extern MainSourceMarks SourceMarks;
 // Told in pass 2 of each line that places program words: the address of its first word
 // and how many (the line is LineNumber of the file at IncludeDepth); nullptr: nobody asks.
 extern void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount);
-extern std::string LineText;    // current line without its end, at most 255 characters
-extern std::int16_t LineColumn; // 1-based scan position, may run past the end
-extern std::int16_t LineNumber; // number of the current line within its file
-extern std::string ErrorText;   // empty: no error; set through SetErrorText
-extern std::int16_t IncludeDepth;
+extern thread_local std::string LineText; // current line without its end, at most 255 characters
+extern constinit thread_local std::int16_t
+    LineColumn; // 1-based scan position, may run past the end
+extern constinit thread_local std::int16_t LineNumber; // number of the current line within its file
+extern thread_local std::string ErrorText;             // empty: no error; set through SetErrorText
+extern constinit thread_local std::int16_t IncludeDepth;
 
 enum class SymbolKind { Code, Equ };
 

@@ -20,38 +20,51 @@ constexpr AsmHooks DefaultHooks = {NoLine, NoRewind, NoPush, NoPop, NoOutput, No
 
 } // namespace
 
-AsmHooks Hooks = DefaultHooks;
+constinit thread_local AsmHooks Hooks = DefaultHooks;
+MainSourceMarks SourceMarks{};
 void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount) = nullptr;
-std::string LineText;
-std::int16_t LineColumn = 1;
-std::int16_t LineNumber = 0;
-std::string ErrorText;
-std::int16_t IncludeDepth = 0;
+thread_local std::string LineText;
+constinit thread_local std::int16_t LineColumn = 1;
+constinit thread_local std::int16_t LineNumber = 0;
+thread_local std::string ErrorText;
+constinit thread_local std::int16_t IncludeDepth = 0;
 SymbolRecord* SymbolList = nullptr;
 
-std::uint16_t LocationCounter = 0;
-bool EndReached = false;
+constinit thread_local std::uint16_t LocationCounter = 0;
+constinit thread_local bool EndReached = false;
+constinit thread_local std::uint32_t MainLinesRead = 0;
 
-std::string LineLabel;
-std::string Mnemonic;
-SymbolKind LabelKind = SymbolKind::Code;
-std::int32_t LabelValue = 0;
-std::array<std::int16_t, 4> OperandColumn{};
-std::uint16_t OperandCount = 0;
-std::uint16_t EntryIndex = 0;
-std::uint16_t LineWordCount = 0;
-std::array<std::uint16_t, MaxLineWords + 1> LineWords{};
-ListPrefixKind ListPrefix = ListPrefixKind::PrefixBlank;
-std::int32_t ListValue = 0;
-char CurrentChar = '\0';
-std::int16_t ListedLineNumber = 0;
-std::int16_t ListedIncludeDepth = 0;
+thread_local std::string LineLabel;
+thread_local std::string Mnemonic;
+constinit thread_local SymbolKind LabelKind = SymbolKind::Code;
+constinit thread_local std::int32_t LabelValue = 0;
+constinit thread_local std::array<std::int16_t, 4> OperandColumn{};
+constinit thread_local std::uint16_t OperandCount = 0;
+constinit thread_local std::uint16_t EntryIndex = 0;
+constinit thread_local std::uint16_t LineWordCount = 0;
+constinit thread_local std::array<std::uint16_t, MaxLineWords + 1> LineWords{};
+constinit thread_local ListPrefixKind ListPrefix = ListPrefixKind::PrefixBlank;
+constinit thread_local std::int32_t ListValue = 0;
+constinit thread_local char CurrentChar = '\0';
+constinit thread_local std::int16_t ListedLineNumber = 0;
+constinit thread_local std::int16_t ListedIncludeDepth = 0;
 
 namespace {
 
-std::string ErrorFileName; // the file name within ErrorText, empty when it names none
+thread_local std::string ErrorFileName; // the file name within ErrorText, empty when it names none
+
+// The strings of the main thread are made before main runs.
+const bool MainThreadStrings = (PrepareThreadState(), true);
 
 } // namespace
+
+void PrepareThreadState() {
+    LineText.clear();
+    ErrorText.clear();
+    LineLabel.clear();
+    Mnemonic.clear();
+    ErrorFileName.clear();
+}
 
 void SetErrorText(std::string_view message) {
     ErrorText.assign(message.substr(0, MaxErrorLength));
@@ -75,6 +88,7 @@ ErrorTextParts SplitErrorText() {
 
 void InitCore() {
     Hooks = DefaultHooks;
+    SourceMarks = {};
     ClearSymbols();
 }
 

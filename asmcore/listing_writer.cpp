@@ -17,7 +17,8 @@ constexpr std::size_t LineEndWidth = 2;
 
 // Every listing line is built in this buffer; the first line of a source line is the
 // longest.
-std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth> Line;
+constinit thread_local std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth>
+    Line;
 
 char* PutLineEnd(char* out) {
     out[0] = '\r';

@@ -69,13 +69,16 @@ void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
     }
 }
 
-void EmitLineWords() {
-    auto address = static_cast<std::uint16_t>(2 * LocationCounter);
-    for (unsigned i = 1; i <= LineWordCount; ++i) {
-        std::uint16_t word = LineWords[i];
+void EmitWords(std::uint16_t wordAddress, std::span<const std::uint16_t> words) {
+    auto address = static_cast<std::uint16_t>(2 * wordAddress);
+    for (std::uint16_t word : words) {
         PutObjectByte(static_cast<std::uint8_t>(word & 0xFF), address++);
         PutObjectByte(static_cast<std::uint8_t>(word >> 8), address++);
     }
+}
+
+void EmitLineWords() {
+    EmitWords(LocationCounter, std::span(LineWords).subspan(1, LineWordCount));
 }
 
 void FinishObject() {

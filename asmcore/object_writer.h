@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace asmcore {
 
 // Empty record, next byte address 0; at the start of pass 2.
 void ResetObjectWriter();
-// The line's words at byte address 2 x LocationCounter, low byte first.
+// Words placed from wordAddress on, at byte address 2 x wordAddress, low byte first.
+void EmitWords(std::uint16_t wordAddress, std::span<const std::uint16_t> words);
+// The line's words at LocationCounter.
 void EmitLineWords();
 // The pending record, if any, and the end record.
 void FinishObject();

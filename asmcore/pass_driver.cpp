@@ -5,16 +5,13 @@
 #include "asmcore/listing_writer.h"
 #include "asmcore/messages.h"
 #include "asmcore/object_writer.h"
+#include "asmcore/pass_lines.h"
+#include "asmcore/pass_pieces.h"
 #include "asmcore/scanner.h"
 #include "asmcore/symbols.h"
 
 namespace asmcore {
 
-namespace {
-
-enum class Pass { One, Two };
-
-// The next line, going back to the enclosing files as include files end.
 bool NextSourceLine() {
     bool ok = Hooks.ReadSourceLine();
     while (!ok && IncludeDepth >= 1) {
@@ -22,8 +19,13 @@ bool NextSourceLine() {
         ok = Hooks.ReadSourceLine();
     }
     if (LineText.size() > MaxLineText) LineText.resize(MaxLineText);
+    if (ok && IncludeDepth == 0) ++MainLinesRead;
     return ok;
 }
+
+namespace {
+
+enum class Pass { One, Two };
 
 void ClearLineState(Pass pass) {
     LineLabel.clear();
@@ -87,43 +89,67 @@ bool AssembleStatement(Pass pass) {
 bool EndOfLine(Pass pass, bool withListing, bool withObject) {
     if (pass == Pass::One) return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
     if (withListing) ListLine();
-    if (withObject) EmitLineWords();
+    if (withObject && LineWordCount > 0) {
+        if (PieceWords != nullptr)
+            KeepPieceWords();
+        else
+            EmitLineWords();
+    }
     if (LineWordsPlaced != nullptr && LineWordCount > 0)
         LineWordsPlaced(LocationCounter, LineWordCount);
     return true;
 }
 
-bool RunPass(Pass pass, bool withListing, bool withObject) {
+bool AssembleLine(Pass pass, bool withListing, bool withObject) {
+    SkipBlanks();
+    ClearLineState(pass);
+    bool holdsSomething = WithinLine() && CharAtColumn() != ';';
+    if (holdsSomething && !AssembleStatement(pass)) return false;
+    if (!EndOfLine(pass, withListing, withObject)) return false;
+    ++LineNumber;
+    LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);
+    return true;
+}
+
+void StartPass() {
     LineNumber = 1;
     IncludeDepth = 0;
     EndReached = false;
     LocationCounter = 0;
+    MainLinesRead = 0;
     ErrorText.clear();
-    if (pass == Pass::Two) ResetObjectWriter();
     Hooks.RewindSource();
-    if (pass == Pass::One) ClearSymbols();
-
-    while (!EndReached && NextSourceLine()) {
-        SkipBlanks();
-        ClearLineState(pass);
-        bool holdsSomething = WithinLine() && CharAtColumn() != ';';
-        if (holdsSomething && !AssembleStatement(pass)) return false;
-        if (!EndOfLine(pass, withListing, withObject)) return false;
-        ++LineNumber;
-        LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);
-    }
-    if (pass == Pass::Two && withObject) FinishObject();
-    return true;
 }
 
 } // namespace
 
+bool AssemblePass2Line(bool withListing, bool withObject) {
+    return AssembleLine(Pass::Two, withListing, withObject);
+}
+
 bool AssemblePass1() {
-    return RunPass(Pass::One, false, false);
+    StartPass();
+    ClearSymbols();
+    ForgetCheckpoints();
+    while (!EndReached) {
+        NoteCheckpoint();
+        if (!NextSourceLine()) break;
+        if (!AssembleLine(Pass::One, false, false)) return false;
+    }
+    return true;
 }
 
 bool AssemblePass2(bool withListing, bool withObject) {
-    return RunPass(Pass::Two, withListing, withObject);
+    ResetObjectWriter();
+    StartPass();
+    PassPieces pieces(withListing, withObject);
+    while (!EndReached) {
+        if (pieces.TakePiece()) continue;
+        if (!NextSourceLine()) break;
+        if (!AssembleLine(Pass::Two, withListing, withObject)) return false;
+    }
+    if (withObject) FinishObject();
+    return true;
 }
 
 } // namespace asmcore

@@ -86,6 +86,30 @@ std::int16_t PopInclude() {
     return Host.Sources.ResumeLines[asmcore::IncludeDepth];
 }
 
+// A mark: the count of loads of the main source's bytes above its position in them.
+constexpr int MarkPositionBits = 40;
+constexpr std::uint64_t MarkPositionMask = (std::uint64_t{1} << MarkPositionBits) - 1;
+
+common::DosTextReader& MainSource() {
+    return Host.Sources.IncludeFiles[0];
+}
+
+std::uint64_t MainSourceMark() {
+    const common::DosTextReader& main = MainSource();
+    return std::uint64_t{main.Loads()} << MarkPositionBits | main.Position();
+}
+
+void SeekMainSource(std::uint64_t mark) {
+    MainSource().SeekTo(mark & MarkPositionMask);
+}
+
+bool ReadMainSourceLineAt(std::uint64_t& mark, std::string& line) {
+    std::size_t position = mark & MarkPositionMask;
+    bool ok = MainSource().LineAt(position, line);
+    mark = (mark & ~MarkPositionMask) | position;
+    return ok;
+}
+
 void Append(BufferedOutput& file, std::string_view text) {
     if (Host.Failure) return;
     if (!file.Write(text)) Fail(FileFailureKind::Write, file.Error(), file.Name());
@@ -128,6 +152,12 @@ SourceOpen StartRun(const std::string& sourceName, FailurePolicy policy) {
 void InstallHooks() {
     asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
                       PopInclude,     WriteObject,  WriteListing};
+    // Under Note a failure ends the reading at the next line, which pieces assembled ahead
+    // would not see: that pass goes line by line.
+    if (Host.Policy == FailurePolicy::Note)
+        asmcore::SourceMarks = {};
+    else
+        asmcore::SourceMarks = {MainSourceMark, SeekMainSource, ReadMainSourceLineAt};
 }
 
 bool CreateObjectFile(const std::string& name) {

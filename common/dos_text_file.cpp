@@ -95,6 +95,7 @@ void DosTextReader::RoomRelease::operator()(char* bytes) const {
 
 bool DosTextReader::Load() {
     loaded_ = true;
+    ++loads_;
     // One byte more than the file had: a file that has grown is read on to its end.
     std::size_t room = identity_.Size + 1;
     bytes_ = TakeRoom(room + Tail);
@@ -150,7 +151,7 @@ bool DosTextReader::ReadLine(std::string& line) {
     if (AtEnd())
         line.clear();
     else
-        TakeLine(line);
+        TakeLine(position_, line);
     return error_ == 0;
 }
 
@@ -159,20 +160,29 @@ bool DosTextReader::NextLine(std::string& line) {
         line.clear();
         return false;
     }
-    TakeLine(line);
+    TakeLine(position_, line);
     return true;
 }
 
-void DosTextReader::TakeLine(std::string& line) {
-    const char* begin = bytes_.get() + position_;
+bool DosTextReader::LineAt(std::size_t& position, std::string& line) const {
+    if (!loaded_ || AtEndOfBytes(position)) {
+        line.clear();
+        return false;
+    }
+    TakeLine(position, line);
+    return true;
+}
+
+void DosTextReader::TakeLine(std::size_t& position, std::string& line) const {
+    const char* begin = bytes_.get() + position;
     const char* stop = FindLineStop(begin);
     std::size_t length = static_cast<std::size_t>(stop - begin);
     line.clear();
     line.append(begin, std::min(length, MaxLineLength));
-    position_ += length;
-    if (position_ < size_ && *stop != CtrlZ) {
-        ++position_;
-        if (*stop == '\r' && position_ < size_ && bytes_[position_] == '\n') ++position_;
+    position += length;
+    if (position < size_ && *stop != CtrlZ) {
+        ++position;
+        if (*stop == '\r' && position < size_ && bytes_[position] == '\n') ++position;
     }
 }
 

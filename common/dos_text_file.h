@@ -39,6 +39,17 @@ public:
     // AtEnd and ReadLine in one: false at the end and after a read error, the line empty.
     bool NextLine(std::string& line);
 
+    // Where the next line starts in the bytes read, and how many times bytes were read into
+    // the reader: a position stands for the same line while the count stays the same.
+    std::size_t Position() const { return position_; }
+    std::uint32_t Loads() const { return loads_; }
+    // Goes on from a position that Position() gave since the last load.
+    void SeekTo(std::size_t position) { position_ = position; }
+    // NextLine from position on, which it moves past the line, leaving the reader as it is:
+    // any number of threads may read the loaded bytes at once while the reader is not opened
+    // or closed.
+    bool LineAt(std::size_t& position, std::string& line) const;
+
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }
     // After a failed Open: the file is there but may not or cannot be read (permissions,
@@ -59,9 +70,12 @@ private:
 
     // Reads the whole file into memory; false after a read error or without the memory.
     bool Load();
-    bool AtEndOfBytes() const { return position_ == size_ || bytes_[position_] == CtrlZ; }
-    // Takes the line at the read position, which is not at the end.
-    void TakeLine(std::string& line);
+    bool AtEndOfBytes(std::size_t position) const {
+        return position == size_ || bytes_[position] == CtrlZ;
+    }
+    bool AtEndOfBytes() const { return AtEndOfBytes(position_); }
+    // Takes the line at position, which is not at the end, and moves position past it.
+    void TakeLine(std::size_t& position, std::string& line) const;
     void DropBytes();
 
     bool open_ = false;
@@ -71,6 +85,7 @@ private:
     Identity identity_;
     bool loaded_ = false;
     bool reusable_ = false; // the bytes are the whole file as identity_ describes it
+    std::uint32_t loads_ = 0;
     // Memory for the bytes, taken from the system in one piece with its pages made at once:
     // a large source is not read into memory one page fault at a time.
     struct RoomRelease {
