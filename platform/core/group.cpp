@@ -5,8 +5,36 @@
 #include "platform/core/program.h"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
+
+namespace {
+
+// The children as they stood when a routing began, front-most first. The few children of
+// most groups are held in place, without a block from the free store.
+class FrontToBack {
+public:
+    explicit FrontToBack(const std::vector<std::unique_ptr<View>>& children)
+        : size_(children.size()) {
+        if (size_ > held_.size()) more_.resize(size_);
+        View** list = begin();
+        for (std::size_t i = 0; i < size_; ++i)
+            list[i] = children[size_ - 1 - i].get();
+    }
+    FrontToBack(const FrontToBack&) = delete;
+    FrontToBack& operator=(const FrontToBack&) = delete;
+
+    View** begin() { return size_ > held_.size() ? more_.data() : held_.data(); }
+    View** end() { return begin() + size_; }
+
+private:
+    std::size_t size_;
+    std::array<View*, 16> held_;
+    std::vector<View*> more_;
+};
+
+} // namespace
 
 Group::Group(const Rect& bounds) : View(bounds) {}
 
@@ -103,10 +131,10 @@ bool Group::Contains(const View* view) const {
 }
 
 View* Group::FirstThat(const std::function<bool(View*)>& f) const {
-    auto list = Children();
+    FrontToBack list(children_);
     std::uint64_t removals = removals_;
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (StillChild(*it, removals) && f(*it)) return *it;
+    for (View* v : list)
+        if (StillChild(v, removals) && f(v)) return v;
     return nullptr;
 }
 
@@ -193,10 +221,10 @@ void Group::HandleEvent(Event& event) {
 }
 
 void Group::RouteFocused(Event& event) {
-    auto list = Children();
+    FrontToBack list(children_);
     std::uint64_t removals = removals_;
     auto phase = [&](std::uint16_t option) {
-        for (auto it = list.rbegin(); it != list.rend() && event.what != evNothing; ++it) {
+        for (auto it = list.begin(); it != list.end() && event.what != evNothing; ++it) {
             View* v = *it;
             if (StillChild(v, removals) && v != current_ && (v->options & option) &&
                 v->IsVisible() && !v->GetState(sfDisabled))
@@ -217,9 +245,9 @@ void Group::RouteMouse(Event& event) {
 }
 
 void Group::RouteBroadcast(Event& event) {
-    auto list = Children();
+    FrontToBack list(children_);
     std::uint64_t removals = removals_;
-    for (auto it = list.rbegin(); it != list.rend() && event.what != evNothing; ++it)
+    for (auto it = list.begin(); it != list.end() && event.what != evNothing; ++it)
         if (StillChild(*it, removals)) (*it)->HandleEvent(event);
 }
 
@@ -239,9 +267,11 @@ void Group::ChangeBounds(const Rect& bounds) {
 
 bool Group::Valid(std::uint16_t command) {
     if (command == cmReleasedFocus) return !current_ || current_->Valid(command);
+    FrontToBack list(children_);
     std::uint64_t removals = removals_;
-    for (View* child : Children())
-        if (StillChild(child, removals) && !child->Valid(command)) return false;
+    for (auto it = list.end(); it != list.begin();) // back-most first
+        if (View* child = *--it; StillChild(child, removals) && !child->Valid(command))
+            return false;
     return true;
 }
 

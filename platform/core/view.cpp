@@ -96,9 +96,10 @@ bool View::IsExposed() const {
 
 View* View::NextInFront() const {
     if (!owner_) return nullptr;
-    auto children = owner_->Children();
-    auto it = std::find(children.begin(), children.end(), this);
-    return (it == children.end() || it + 1 == children.end()) ? nullptr : *(it + 1);
+    const auto& children = owner_->children_;
+    auto it = std::find_if(children.begin(), children.end(),
+                           [this](const auto& child) { return child.get() == this; });
+    return (it == children.end() || it + 1 == children.end()) ? nullptr : (it + 1)->get();
 }
 
 void View::MakeFirst() {
