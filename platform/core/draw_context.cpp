@@ -17,18 +17,6 @@ DrawContext DrawContext::Sub(const Rect& bounds) const {
     return DrawContext(*buffer_, area.a, clip_.Intersected(area));
 }
 
-namespace {
-
-// The cells written so far are copied onto the rest, doubling each time: a copy per power of
-// two instead of a step per cell.
-void FillCells(Cell* cells, int length, Cell cell) {
-    cells[0] = cell;
-    for (int done = 1; done < length; done *= 2)
-        std::copy_n(cells, std::min(done, length - done), cells + done);
-}
-
-} // namespace
-
 void DrawContext::WriteChar(int x, int y, std::uint8_t ch, Attribute attr, int count) {
     Point p = origin_ + Point{x, y};
     if (p.y < clip_.a.y || p.y >= clip_.b.y) return;

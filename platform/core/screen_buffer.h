@@ -3,6 +3,7 @@
 
 #include "platform/core/geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Fills length cells (at least one): the cells written so far are copied onto the rest,
+// doubling each time, a copy per power of two instead of a step per cell.
+inline void FillCells(Cell* cells, int length, Cell cell) {
+    cells[0] = cell;
+    for (int done = 1; done < length; done *= 2)
+        std::copy_n(cells, std::min(done, length - done), cells + done);
+}
+
 class ScreenBuffer {
 public:
     ScreenBuffer() = default;
@@ -26,7 +35,9 @@ public:
     void Resize(int width, int height) {
         width_ = width;
         height_ = height;
-        cells_.assign(static_cast<std::size_t>(width) * height, Cell{});
+        std::size_t count = static_cast<std::size_t>(width) * height;
+        cells_.resize(count); // only cells added are made
+        if (count > 0) FillCells(cells_.data(), static_cast<int>(count), Cell{});
     }
     int Width() const { return width_; }
     int Height() const { return height_; }
