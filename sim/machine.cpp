@@ -215,10 +215,13 @@ void Machine::Load(const Program& program, std::uint16_t config) {
 }
 
 void Machine::Predecode() {
+    const auto wordAt = [this](std::size_t address) {
+        return static_cast<std::uint16_t>(program_.Words[address & MemoryMask] & isa::WordMask);
+    };
     for (std::size_t address = 0; address < ProgramSize; ++address) {
-        const std::uint16_t word = program_.Words[address] & isa::WordMask;
+        const std::uint16_t word = wordAt(address);
         // A run of one word (the erased rest of the memory) is decoded once.
-        if (address > 0 && word == (program_.Words[address - 1] & isa::WordMask)) {
+        if (address > 0 && word == wordAt(address - 1)) {
             ops_[address] = ops_[address - 1];
             continue;
         }
@@ -243,6 +246,12 @@ void Machine::Predecode() {
     }
     for (std::size_t address = 0; address < ProgramSize; ++address) {
         Op& op = ops_[address];
+        // Inside a run of one word, the op and the one after it are those of the op before.
+        if (address > 0 && wordAt(address - 1) == wordAt(address) &&
+            wordAt(address + 1) == wordAt(address)) {
+            op = ops_[address - 1];
+            continue;
+        }
         const std::uint8_t f = op.file;
         const bool plain = HasFileOperand(op.mnemonic) && Alias[f] == f && Alias[f | 0x80] == f &&
                            (!ReadsFile(op.mnemonic) || PlainRead[f]) &&
@@ -253,8 +262,8 @@ void Machine::Predecode() {
         if (takesGoto) op.target = next.target;
         op.handler = static_cast<std::uint8_t>(HandlerIndex(op.mnemonic, plain, takesGoto));
     }
-    for (std::size_t address = ProgramSize; address < ops_.size(); ++address)
-        ops_[address] = ops_[address & MemoryMask];
+    for (std::size_t mirror = ProgramSize; mirror < ops_.size(); mirror += ProgramSize)
+        std::copy_n(ops_.begin(), ProgramSize, ops_.begin() + static_cast<std::ptrdiff_t>(mirror));
 }
 
 void Machine::Reset() {
