@@ -184,6 +184,14 @@ bool Confined = false;
 
 } // namespace
 
+// The address sanitizer's defaults for this target, in front of ASAN_OPTIONS (which wins).
+// An input allocates thousands of blocks, each with the stack that made it: 10 frames of
+// it (not 30) still show where a block came from, at a third of the cost of recording it.
+// A crash reruns the same way, with ASAN_OPTIONS=malloc_context_size=30 for the rest.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=10";
+}
+
 // Confines the process before libFuzzer starts its threads (a confinement holds for the
 // threads that exist then and their children); libFuzzer's corpus and artifact directories
 // stay writable besides the temporary one. A process that only starts the fuzzing ones
