@@ -17,18 +17,23 @@ struct AsmHooks {
     void (*WriteListing)(std::string_view text);
 };
 
-// What a host offers so that pass 2 can assemble stretches of the main source on several
-// threads at once: a mark stands for the start of a line of the main source as its bytes were
-// read, and tells apart the marks of bytes read again. All nullptr: pass 2 goes line by line.
+// What a host offers so that the passes can assemble stretches of the main source on several
+// threads at once: a mark stands for a place in the main source as its bytes were read, and
+// tells apart the marks of bytes read again. Within one reading marks are ordered as their
+// places, and mark + n is n bytes further on. All nullptr: the passes go line by line.
 struct MainSourceMarks {
     // The mark of the main source's next line.
     std::uint64_t (*Mark)();
-    // The main source goes on at a mark that Mark gave during this pass.
+    // The main source goes on at a mark of a line that this pass read.
     void (*Seek)(std::uint64_t mark);
     // The line at mark into line, as ReadSourceLine reads it, and the mark moved past it;
-    // false at the end. It may run on any thread while the main source stays open, and
-    // touches none of the core's state.
+    // false at the end. Like the two below it may run on any thread while the main source
+    // stays open, and touches none of the core's state.
     bool (*ReadLineAt)(std::uint64_t& mark, std::string& line);
+    // The mark of the first line that starts at or after mark, or End().
+    std::uint64_t (*LineStartFrom)(std::uint64_t mark);
+    // The mark of the main source's end.
+    std::uint64_t (*End)();
 };
 
 inline constexpr std::size_t MaxErrorLength = 80;

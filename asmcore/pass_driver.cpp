@@ -1,6 +1,8 @@
 // The two pass loops, one line at a time.
 #include "asmcore/assembler.h"
 #include "asmcore/core_state.h"
+#include "asmcore/directives.h"
+#include "asmcore/encoders.h"
 #include "asmcore/instruction_table.h"
 #include "asmcore/listing_writer.h"
 #include "asmcore/messages.h"
@@ -25,7 +27,8 @@ bool NextSourceLine() {
 
 namespace {
 
-enum class Pass { One, Two };
+// Scan: pass 1 of a line on a worker, which leaves the symbols alone; see ScanPass1Line.
+enum class Pass { One, Two, Scan };
 
 void ClearLineState(Pass pass) {
     LineLabel.clear();
@@ -71,7 +74,7 @@ bool AssembleStatement(Pass pass) {
     if (WithinLine() && CharAtColumn() == ':') {
         LineLabel.append(Mnemonic); // the first word was the label
         Mnemonic.clear();
-        if (!CheckLabel(pass)) return false;
+        if (pass != Pass::Scan && !CheckLabel(pass)) return false;
         ++LineColumn;
         if (!ReadIdentifier(Mnemonic)) return false;
     }
@@ -82,6 +85,12 @@ bool AssembleStatement(Pass pass) {
     if (Mnemonic.empty()) return true;
     if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
+    if (pass == Pass::Scan) {
+        // Only the actions that size the line from its own text.
+        if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData) return false;
+        entry.pass1Action();
+        return ErrorText.empty();
+    }
     (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
     return ErrorText.empty() && WordsFitProgramMemory();
 }
@@ -123,16 +132,31 @@ void StartPass() {
 
 } // namespace
 
+bool AssemblePass1Line() {
+    return AssembleLine(Pass::One, false, false);
+}
+
 bool AssemblePass2Line(bool withListing, bool withObject) {
     return AssembleLine(Pass::Two, withListing, withObject);
+}
+
+bool ScanPass1Line() {
+    SkipBlanks();
+    ClearLineState(Pass::Scan);
+    bool holdsSomething = WithinLine() && CharAtColumn() != ';';
+    return !holdsSomething || AssembleStatement(Pass::Scan);
 }
 
 bool AssemblePass1() {
     StartPass();
     ClearSymbols();
     ForgetCheckpoints();
+    ScanPieces pieces;
     while (!EndReached) {
         NoteCheckpoint();
+        PieceTaken taken = pieces.TakePiece();
+        if (taken == PieceTaken::Failed) return false;
+        if (taken == PieceTaken::Yes) continue;
         if (!NextSourceLine()) break;
         if (!AssembleLine(Pass::One, false, false)) return false;
     }

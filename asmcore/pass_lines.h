@@ -5,7 +5,13 @@ namespace asmcore {
 
 // The next line, going back to the enclosing files as include files end.
 bool NextSourceLine();
-// Pass 2 of the line just read, up to the start of the next; false on an error.
+// Pass 1 or 2 of the line just read, up to the start of the next; false on an error.
+bool AssemblePass1Line();
 bool AssemblePass2Line(bool withListing, bool withObject);
+// Pass 1 of the line just read as far as it needs nothing of the lines before it: its label
+// (in LineLabel) and its size (in LineWordCount), without looking at the symbols or at
+// LocationCounter. False when the line needs them (EQU, ORG, INCLUDE, END) or holds an
+// error: then only pass 1 itself tells what it does.
+bool ScanPass1Line();
 
 } // namespace asmcore

@@ -3,15 +3,18 @@
 #include "asmcore/assembler.h"
 #include "asmcore/object_writer.h"
 #include "asmcore/pass_lines.h"
+#include "asmcore/symbols.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <limits>
 #include <mutex>
 #include <new>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace asmcore {
@@ -41,6 +44,25 @@ std::uint32_t NextCheckpointLines = 0;
 
 constexpr std::uint32_t Never = std::numeric_limits<std::uint32_t>::max();
 
+bool CheckpointDue() {
+    return IncludeDepth == 0 && MainLinesRead >= NextCheckpointLines && SourceMarks.Mark != nullptr;
+}
+
+void NoteCheckpointAt(std::uint64_t mark) {
+    try {
+        Checkpoints.push_back(StateHere(mark));
+        NextCheckpointLines = MainLinesRead + PassPieceSettings.Lines;
+    } catch (const std::bad_alloc&) {
+        NextCheckpointLines = Never; // the checkpoints so far serve
+    }
+}
+
+unsigned WorkersFor(std::size_t pieces) {
+    unsigned workers = PassPieceSettings.Workers;
+    if (workers == 0) workers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
+    return static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
+}
+
 } // namespace
 
 void ForgetCheckpoints() {
@@ -49,14 +71,7 @@ void ForgetCheckpoints() {
 }
 
 void NoteCheckpoint() {
-    if (IncludeDepth != 0 || MainLinesRead < NextCheckpointLines || SourceMarks.Mark == nullptr)
-        return;
-    try {
-        Checkpoints.push_back(StateHere(SourceMarks.Mark()));
-        NextCheckpointLines = MainLinesRead + PassPieceSettings.Lines;
-    } catch (const std::bad_alloc&) {
-        NextCheckpointLines = Never; // the checkpoints so far serve
-    }
+    if (CheckpointDue()) NoteCheckpointAt(SourceMarks.Mark());
 }
 
 void KeepPieceWords() {
@@ -66,10 +81,27 @@ void KeepPieceWords() {
                        LineWords.begin() + 1 + LineWordCount);
 }
 
+namespace {
+
+// What pass 1 on a worker found out about a line.
+struct ScanNote {
+    std::uint64_t Mark = 0; // where the line starts
+    std::uint32_t LabelAt = 0;
+    std::uint16_t Words = 0;
+    std::uint8_t LabelLength = 0;
+    bool Scanned = false; // ScanPass1Line told all of it
+};
+
+} // namespace
+
 // A piece's results, in a slot that the pieces take turns in.
 struct PieceSlot {
     std::size_t Done = std::numeric_limits<std::size_t>::max(); // the piece finished in it
-    bool Assembled = false; // to its end, without an error, END or INCLUDE
+    bool Assembled = false; // to its end; in pass 2 without an error, END or INCLUDE
+    // Pass 1.
+    std::vector<ScanNote> Notes;
+    std::string Labels;
+    // Pass 2.
     std::string Listing;
     std::vector<std::uint16_t> Words;
     LineCheckpoint End;
@@ -100,96 +132,220 @@ void KeepPieceListing(std::string_view text) {
 
 } // namespace
 
-struct PassPieces::Workers {
-    bool WithListing = false;
-    bool WithObject = false;
-    std::mutex Lock;
-    std::condition_variable Changed;
-    std::atomic<bool> Stop = false;
-    std::size_t NextPiece = 1; // the first piece is the main thread's
-    std::size_t EndPiece = 0;  // the stretch after the last checkpoint is the main thread's
-    std::size_t Consumed = 1;  // the pieces before this one are taken or passed over
-    std::vector<PieceSlot> Slots;
-    std::vector<std::thread> Threads;
+// The workers of one pass: they take the pieces from First to End in order, each into a slot
+// that the main thread has released, and the main thread waits for them in the same order.
+class PiecePool {
+public:
+    using Job = std::function<void(std::size_t piece, PieceSlot& slot)>;
 
-    PieceSlot& SlotOf(std::size_t piece) { return Slots[piece % Slots.size()]; }
+    PiecePool(std::size_t first, std::size_t end, Job job)
+        : job_(std::move(job)), nextPiece_(first), endPiece_(end), consumed_(first) {}
+    PiecePool(const PiecePool&) = delete;
+    PiecePool& operator=(const PiecePool&) = delete;
 
-    // The next piece to assemble, once its slot is free; false when there is none.
-    bool NextToAssemble(std::size_t& piece) {
-        std::unique_lock lock(Lock);
-        piece = NextPiece++;
-        if (piece >= EndPiece) return false;
-        Changed.wait(lock, [&] { return Stop || piece < Consumed + Slots.size(); });
-        return !Stop;
+    ~PiecePool() {
+        {
+            std::lock_guard lock(lock_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
     }
 
-    void Assemble(std::size_t piece, PieceSlot& slot) {
-        const LineCheckpoint& from = Checkpoints[piece];
-        const LineCheckpoint& to = Checkpoints[piece + 1];
-        slot.Listing.clear();
-        slot.Words.clear();
-        PieceListing = &slot.Listing;
-        PieceWords = WithObject ? &slot.Words : nullptr;
-        PieceMark = from.Mark;
-        MainLinesRead = from.MainLines;
-        LineNumber = from.LineNumber;
-        LocationCounter = from.LocationCounter;
-        IncludeDepth = 0;
-        EndReached = false;
-        ErrorText.clear();
-        bool assembled = true;
+    // False when not one worker started (no memory, no threads).
+    bool Start(unsigned workers) {
         try {
-            while (assembled && MainLinesRead < to.MainLines &&
-                   !Stop.load(std::memory_order_relaxed))
-                assembled =
-                    NextSourceLine() && AssemblePass2Line(WithListing, WithObject) && !EndReached;
+            slots_.resize(workers + 2);
+            threads_.reserve(workers);
+            for (unsigned i = 0; i < workers; ++i)
+                threads_.emplace_back([this] { Work(); });
         } catch (...) {
-            assembled = false; // out of memory: the main thread meets it again
         }
-        slot.Assembled = assembled && MainLinesRead == to.MainLines;
-        slot.End = StateHere(PieceMark);
+        return !threads_.empty();
+    }
+
+    bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
+
+    PieceSlot& WaitFor(std::size_t piece) {
+        PieceSlot& slot = SlotOf(piece);
+        std::unique_lock lock(lock_);
+        changed_.wait(lock, [&] { return slot.Done == piece; });
+        return slot;
+    }
+
+    // The piece is taken or passed over: its slot is free.
+    void Release(std::size_t piece) {
+        {
+            std::lock_guard lock(lock_);
+            consumed_ = piece + 1;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    PieceSlot& SlotOf(std::size_t piece) { return slots_[piece % slots_.size()]; }
+
+    bool NextToDo(std::size_t& piece) {
+        std::unique_lock lock(lock_);
+        piece = nextPiece_++;
+        if (piece >= endPiece_) return false;
+        changed_.wait(lock, [&] { return stop_ || piece < consumed_ + slots_.size(); });
+        return !stop_;
     }
 
     void Work() {
         PrepareThreadState();
         Hooks = {ReadPieceLine, NoRewind, RefuseInclude, NoPop, NoObject, KeepPieceListing};
         std::size_t piece = 0;
-        while (NextToAssemble(piece)) {
+        while (NextToDo(piece)) {
             PieceSlot& slot = SlotOf(piece);
-            Assemble(piece, slot);
+            try {
+                job_(piece, slot);
+            } catch (...) {
+                slot.Assembled = false; // out of memory: the main thread meets it again
+            }
             {
-                std::lock_guard lock(Lock);
+                std::lock_guard lock(lock_);
                 slot.Done = piece;
             }
-            Changed.notify_all();
+            changed_.notify_all();
         }
     }
 
-    PieceSlot& WaitFor(std::size_t piece) {
-        PieceSlot& slot = SlotOf(piece);
-        std::unique_lock lock(Lock);
-        Changed.wait(lock, [&] { return slot.Done == piece; });
-        return slot;
-    }
-
-    void Release(std::size_t piece) {
-        {
-            std::lock_guard lock(Lock);
-            Consumed = piece + 1;
-        }
-        Changed.notify_all();
-    }
-
-    ~Workers() {
-        {
-            std::lock_guard lock(Lock);
-            Stop = true;
-        }
-        Changed.notify_all();
-        for (std::thread& thread : Threads)
-            thread.join();
-    }
+    Job job_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::atomic<bool> stop_ = false;
+    std::size_t nextPiece_;
+    std::size_t endPiece_;
+    std::size_t consumed_; // the pieces before this one are taken or passed over
+    std::vector<PieceSlot> slots_;
+    std::vector<std::thread> threads_;
 };
+
+// Pass 1.
+
+ScanPieces::ScanPieces() : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr) {
+    PiecesTaken = 0;
+}
+
+ScanPieces::~ScanPieces() = default;
+
+// At the first line that pass 1 reads, the main source is in memory.
+bool ScanPieces::Start() {
+    std::uint64_t from = SourceMarks.Mark();
+    std::uint64_t end = SourceMarks.End();
+    try {
+        starts_.push_back(from);
+        for (std::uint64_t at = from + PassPieceSettings.ScanBytes; at < end;
+             at += PassPieceSettings.ScanBytes) {
+            std::uint64_t start = SourceMarks.LineStartFrom(at);
+            if (start > starts_.back() && start < end) starts_.push_back(start);
+        }
+        starts_.push_back(end);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    std::size_t pieces = starts_.size() - 1;
+    if (pieces < PassPieceSettings.MinimumPieces) return false;
+    auto scan = [this](std::size_t piece, PieceSlot& slot) {
+        const std::uint64_t stop = starts_[piece + 1];
+        slot.Notes.clear();
+        slot.Labels.clear();
+        slot.Assembled = false;
+        PieceMark = starts_[piece];
+        IncludeDepth = 0;
+        ErrorText.clear();
+        while (PieceMark < stop && !pool_->Stopping()) {
+            ScanNote note{PieceMark, static_cast<std::uint32_t>(slot.Labels.size())};
+            if (!NextSourceLine()) return; // a Ctrl-Z before the piece's end
+            note.Scanned = ScanPass1Line();
+            ErrorText.clear();
+            if (note.Scanned) {
+                note.Words = LineWordCount;
+                note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
+                slot.Labels += LineLabel;
+            }
+            slot.Notes.push_back(note);
+        }
+        slot.Assembled = PieceMark == stop;
+    };
+    try {
+        pool_ = std::make_unique<PiecePool>(0, pieces, scan);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (pool_->Start(WorkersFor(pieces))) return true;
+    pool_.reset();
+    return false;
+}
+
+namespace {
+
+// What pass 1 does with a line that ScanPass1Line told all of; false when the line is for
+// pass 1 itself (its label is there already, its words pass the program memory's end, there is
+// no memory for its symbol).
+bool TakeScannedLine(const ScanNote& note, std::string_view labels) {
+    std::string_view label = labels.substr(note.LabelAt, note.LabelLength);
+    if (!label.empty() && LookUpSymbol(label) != nullptr) return false;
+    if (note.Words != 0 && LocationCounter + note.Words - 1 > LastProgramAddress) return false;
+    if (!label.empty() && !AddSymbol(label, SymbolKind::Code, LocationCounter)) {
+        ErrorText.clear(); // the line meets it again
+        return false;
+    }
+    ++MainLinesRead;
+    ++LineNumber;
+    LocationCounter = static_cast<std::uint16_t>(LocationCounter + note.Words);
+    return true;
+}
+
+} // namespace
+
+PieceTaken ScanPieces::Apply(const PieceSlot& slot, std::uint64_t end) {
+    for (const ScanNote& note : slot.Notes) {
+        if (CheckpointDue()) NoteCheckpointAt(note.Mark);
+        if (note.Scanned && TakeScannedLine(note, slot.Labels)) continue;
+        SourceMarks.Seek(note.Mark);
+        if (!NextSourceLine()) return PieceTaken::Yes; // as it was: the loop ends
+        if (!AssemblePass1Line()) return PieceTaken::Failed;
+        // After END the pass ends, and an include file is read line by line.
+        if (EndReached || IncludeDepth != 0) return PieceTaken::Yes;
+    }
+    SourceMarks.Seek(end);
+    return PieceTaken::Yes;
+}
+
+PieceTaken ScanPieces::TakePieceHere() {
+    if (pool_ == nullptr && !Start()) {
+        off_ = true;
+        return PieceTaken::No;
+    }
+    const std::uint64_t mark = SourceMarks.Mark();
+    const std::size_t pieces = starts_.size() - 1;
+    // Pieces passed over line by line.
+    while (next_ < pieces && starts_[next_] < mark) {
+        pool_->WaitFor(next_);
+        pool_->Release(next_);
+        ++next_;
+    }
+    if (next_ >= pieces) {
+        off_ = true;
+        return PieceTaken::No;
+    }
+    if (starts_[next_] != mark) return PieceTaken::No;
+    const std::size_t piece = next_++;
+    const PieceSlot& slot = pool_->WaitFor(piece);
+    PieceTaken taken = PieceTaken::No;
+    if (slot.Assembled) {
+        taken = Apply(slot, starts_[piece + 1]);
+        ++PiecesTaken;
+    }
+    pool_->Release(piece);
+    return taken;
+}
+
+// Pass 2.
 
 PassPieces::PassPieces(bool withListing, bool withObject)
     : withListing_(withListing), withObject_(withObject),
@@ -202,26 +358,40 @@ PassPieces::PassPieces(bool withListing, bool withObject)
 PassPieces::~PassPieces() = default;
 
 bool PassPieces::Start() {
-    unsigned workers = PassPieceSettings.Workers;
-    if (workers == 0) workers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
-    std::size_t pieces = Checkpoints.size() - 2;
-    workers = static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
-    if (workers == 0) return false;
+    bool withListing = withListing_;
+    bool withObject = withObject_;
+    auto assemble = [this, withListing, withObject](std::size_t piece, PieceSlot& slot) {
+        const LineCheckpoint& from = Checkpoints[piece];
+        const LineCheckpoint& to = Checkpoints[piece + 1];
+        slot.Listing.clear();
+        slot.Words.clear();
+        slot.Assembled = false;
+        PieceListing = &slot.Listing;
+        PieceWords = withObject ? &slot.Words : nullptr;
+        PieceMark = from.Mark;
+        MainLinesRead = from.MainLines;
+        LineNumber = from.LineNumber;
+        LocationCounter = from.LocationCounter;
+        IncludeDepth = 0;
+        EndReached = false;
+        ErrorText.clear();
+        bool assembled = true;
+        while (assembled && MainLinesRead < to.MainLines && !pool_->Stopping())
+            assembled =
+                NextSourceLine() && AssemblePass2Line(withListing, withObject) && !EndReached;
+        slot.Assembled = assembled && MainLinesRead == to.MainLines;
+        slot.End = StateHere(PieceMark);
+    };
+    // The first piece is the main thread's, and so is the stretch after the last checkpoint.
+    std::size_t end = Checkpoints.size() - 1;
     try {
-        workers_ = std::make_unique<Workers>();
-        workers_->WithListing = withListing_;
-        workers_->WithObject = withObject_;
-        workers_->EndPiece = Checkpoints.size() - 1;
-        workers_->Slots.resize(workers + 2);
-        workers_->Threads.reserve(workers);
-        Workers* pool = workers_.get();
-        for (unsigned i = 0; i < workers; ++i)
-            pool->Threads.emplace_back([pool] { pool->Work(); });
-    } catch (...) {
-        // Without memory or threads: as many workers as started.
-        if (workers_ != nullptr && workers_->Threads.empty()) workers_.reset();
+        pool_ = std::make_unique<PiecePool>(1, end, assemble);
+    } catch (const std::bad_alloc&) {
+        return false;
     }
-    return workers_ != nullptr;
+    if (pool_->Start(WorkersFor(end - 1))) return true;
+    pool_.reset();
+    return false;
 }
 
 void PassPieces::Output(const PieceSlot& slot) {
@@ -239,13 +409,13 @@ void PassPieces::Output(const PieceSlot& slot) {
 bool PassPieces::TakePieceHere() {
     // Checkpoints passed over without a stop at them: their pieces are not taken.
     while (next_ < Checkpoints.size() && Checkpoints[next_].MainLines < MainLinesRead) {
-        if (workers_ == nullptr) {
+        if (pool_ == nullptr) {
             off_ = true;
             return false;
         }
-        if (next_ < workers_->EndPiece) {
-            workers_->WaitFor(next_);
-            workers_->Release(next_);
+        if (next_ < Checkpoints.size() - 1) {
+            pool_->WaitFor(next_);
+            pool_->Release(next_);
         }
         ++next_;
     }
@@ -257,12 +427,12 @@ bool PassPieces::TakePieceHere() {
     const std::size_t piece = next_++;
     nextLines_ = Checkpoints[next_].MainLines;
     bool atCheckpoint = StateHere(SourceMarks.Mark()) == Checkpoints[piece];
-    if (workers_ == nullptr) {
+    if (pool_ == nullptr) {
         // The main source's bytes are pass 1's: the workers may read them.
         off_ = !atCheckpoint || !Start();
         return false;
     }
-    PieceSlot& slot = workers_->WaitFor(piece);
+    const PieceSlot& slot = pool_->WaitFor(piece);
     bool taken = atCheckpoint && slot.Assembled;
     if (taken) {
         Output(slot);
@@ -272,7 +442,7 @@ bool PassPieces::TakePieceHere() {
         LineNumber = slot.End.LineNumber;
         LocationCounter = slot.End.LocationCounter;
     }
-    workers_->Release(piece);
+    pool_->Release(piece);
     return taken;
 }
 

@@ -1,8 +1,12 @@
-// Pass 2 in pieces: pass 1 notes its state before every so many lines of the main source, and
-// pass 2 hands the stretches between those checkpoints to worker threads, each with its own
-// line state. Pass 2 takes a piece's listing text and words, in order, where its own state
-// at the piece's checkpoint is the one pass 1 noted and the piece ran to its end without an
-// error, END or INCLUDE; everything else it assembles line by line itself.
+// The passes in pieces on worker threads, each with its own line state.
+// Pass 1: workers scan stretches of the main source for each line's label and size; the main
+// thread takes those in line order, adds the labels to the symbols itself, and assembles every
+// line that needs the lines before it (EQU, ORG, INCLUDE, END, anything unusual) as before.
+// Pass 2: pass 1 notes its state before every so many lines of the main source, and workers
+// assemble the stretches between those checkpoints. The main thread takes a stretch's listing
+// text and words, in order, where its own state at the checkpoint is the one pass 1 noted and
+// the stretch ran to its end without an error, END or INCLUDE.
+// Anything else the main thread assembles line by line itself.
 #pragma once
 
 #include "asmcore/core_state.h"
@@ -14,27 +18,59 @@
 
 namespace asmcore {
 
-// A checkpoint every Lines lines of the main source (0: none), Workers threads (0: one fewer
-// than the processors there are); pieces only when there are at least MinimumPieces.
+// Pass 2: a checkpoint every Lines lines of the main source (0: none); pass 1: a piece every
+// ScanBytes bytes of it (0: none). Workers threads (0: one fewer than the processors there
+// are); pieces only when there are at least MinimumPieces.
 struct PieceSettings {
     std::uint32_t Lines = 2048;
+    std::uint32_t ScanBytes = 64 * 1024;
     unsigned Workers = 0;
     std::size_t MinimumPieces = 3;
 };
 extern PieceSettings PassPieceSettings;
-// The pieces the last pass 2 took from the workers.
+// The pieces the last pass took from the workers.
 extern std::size_t PiecesTaken;
 
 // Pass 1: forgets the last pass 1's checkpoints; notes one at the top of the pass loop.
 void ForgetCheckpoints();
 void NoteCheckpoint();
 
-// While a worker assembles a piece: the words of its lines, per line with words its address,
-// its word count and its words.
+// While a worker assembles a piece of pass 2: the words of its lines, per line with words its
+// address, its word count and its words.
 extern constinit thread_local std::vector<std::uint16_t>* PieceWords;
 void KeepPieceWords();
 
+class PiecePool;
 struct PieceSlot;
+
+enum class PieceTaken {
+    No,     // the loop assembles the next line itself
+    Yes,    // the pass state stands after the lines taken
+    Failed, // a line taken failed: the pass ends with its error
+};
+
+// The pieces of one pass 1, at the top of whose loop TakePiece runs.
+class ScanPieces {
+public:
+    ScanPieces();
+    ~ScanPieces(); // stops the workers and waits for them
+    ScanPieces(const ScanPieces&) = delete;
+    ScanPieces& operator=(const ScanPieces&) = delete;
+
+    PieceTaken TakePiece() {
+        return off_ || IncludeDepth != 0 || MainLinesRead == 0 ? PieceTaken::No : TakePieceHere();
+    }
+
+private:
+    PieceTaken TakePieceHere();
+    bool Start();
+    PieceTaken Apply(const PieceSlot& slot, std::uint64_t end);
+
+    bool off_;
+    std::size_t next_ = 0;
+    std::vector<std::uint64_t> starts_; // of the pieces, and the end
+    std::unique_ptr<PiecePool> pool_;
+};
 
 // The pieces of one pass 2, at the top of whose loop TakePiece runs.
 class PassPieces {
@@ -51,8 +87,6 @@ public:
     }
 
 private:
-    struct Workers;
-
     bool TakePieceHere();
     bool Start();
     void Output(const PieceSlot& slot);
@@ -62,7 +96,7 @@ private:
     bool off_ = true;
     std::size_t next_ = 0; // the next checkpoint
     std::uint32_t nextLines_ = 0;
-    std::unique_ptr<Workers> workers_; // from the first checkpoint on
+    std::unique_ptr<PiecePool> pool_; // from the first checkpoint on
 };
 
 } // namespace asmcore

@@ -110,6 +110,16 @@ bool ReadMainSourceLineAt(std::uint64_t& mark, std::string& line) {
     return ok;
 }
 
+std::uint64_t MainLineStartFrom(std::uint64_t mark) {
+    std::size_t position = MainSource().LineStartFrom(mark & MarkPositionMask);
+    return (mark & ~MarkPositionMask) | position;
+}
+
+std::uint64_t MainSourceEnd() {
+    const common::DosTextReader& main = MainSource();
+    return std::uint64_t{main.Loads()} << MarkPositionBits | main.Size();
+}
+
 void Append(BufferedOutput& file, std::string_view text) {
     if (Host.Failure) return;
     if (!file.Write(text)) Fail(FileFailureKind::Write, file.Error(), file.Name());
@@ -153,11 +163,12 @@ void InstallHooks() {
     asmcore::Hooks = {ReadSourceLine, RewindSource, PushInclude,
                       PopInclude,     WriteObject,  WriteListing};
     // Under Note a failure ends the reading at the next line, which pieces assembled ahead
-    // would not see: that pass goes line by line.
+    // would not see: those passes go line by line.
     if (Host.Policy == FailurePolicy::Note)
         asmcore::SourceMarks = {};
     else
-        asmcore::SourceMarks = {MainSourceMark, SeekMainSource, ReadMainSourceLineAt};
+        asmcore::SourceMarks = {MainSourceMark, SeekMainSource, ReadMainSourceLineAt,
+                                MainLineStartFrom, MainSourceEnd};
 }
 
 bool CreateObjectFile(const std::string& name) {

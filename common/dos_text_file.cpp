@@ -173,6 +173,17 @@ bool DosTextReader::LineAt(std::size_t& position, std::string& line) const {
     return true;
 }
 
+std::size_t DosTextReader::LineStartFrom(std::size_t position) const {
+    if (position == 0 || position >= size_) return std::min(position, size_);
+    // The line stop at or after the byte before: a line starts after it, or after its LF.
+    const char* stop = FindLineStop(bytes_.get() + position - 1);
+    auto at = static_cast<std::size_t>(stop - bytes_.get());
+    if (at >= size_ || *stop == CtrlZ) return size_; // nothing after a Ctrl-Z is read
+    ++at;
+    if (*stop == '\r' && at < size_ && bytes_[at] == '\n') ++at;
+    return at;
+}
+
 void DosTextReader::TakeLine(std::size_t& position, std::string& line) const {
     const char* begin = bytes_.get() + position;
     const char* stop = FindLineStop(begin);

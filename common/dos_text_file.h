@@ -49,6 +49,11 @@ public:
     // any number of threads may read the loaded bytes at once while the reader is not opened
     // or closed.
     bool LineAt(std::size_t& position, std::string& line) const;
+    // The position of the first line that starts at or after position, or Size(): the
+    // lines there are, as NextLine reads them, are the same from either.
+    std::size_t LineStartFrom(std::size_t position) const;
+    // The number of bytes read.
+    std::size_t Size() const { return size_; }
 
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }

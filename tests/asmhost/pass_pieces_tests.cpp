@@ -1,4 +1,5 @@
-// Pass 2 in pieces on worker threads gives the outputs and the report of pass 2 line by line.
+// The passes in pieces on worker threads give the outputs and the report of the passes line by
+// line.
 #include "asmcore/assembler.h"
 #include "asmcore/pass_pieces.h"
 #include "asmhost/text_file_host.h"
@@ -43,11 +44,12 @@ protected:
         fs::remove_all(work_);
     }
 
-    // Both passes on work_/MAIN.PIC as telmur runs them; pieces of 7 lines on 3 workers, or
-    // none. Between the passes, changeSource may rewrite the source.
+    // Both passes on work_/MAIN.PIC as telmur runs them; pieces of 97 bytes in pass 1 and of
+    // 7 lines in pass 2 on 3 workers, or none. Between the passes, changedSource may rewrite
+    // the source.
     RunResult Assemble(bool inPieces, const std::string& changedSource = "") {
         asmcore::PassPieceSettings =
-            inPieces ? asmcore::PieceSettings{7, 3, 1} : asmcore::PieceSettings{0, 0, 0};
+            inPieces ? asmcore::PieceSettings{7, 97, 3, 1} : asmcore::PieceSettings{0, 0, 0, 0};
         asmhost::AssemblyNames names = asmhost::DeriveAssemblyNames((work_ / "MAIN").string());
         fs::remove(names.ObjectName);
         fs::remove(names.ListingName);
@@ -57,6 +59,8 @@ protected:
         asmhost::InstallHooks();
         RunResult run;
         run.Pass1 = asmcore::AssemblePass1();
+        pass1Pieces_ = asmcore::PiecesTaken;
+        asmcore::PiecesTaken = 0;
         if (!changedSource.empty()) WriteFileBytes(names.SourceName, changedSource);
         if (run.Pass1) {
             asmhost::CreateObjectFile(names.ObjectName);
@@ -75,7 +79,7 @@ protected:
         return run;
     }
 
-    // The same run line by line and in pieces: the run, and the pieces it took.
+    // The same run line by line and in pieces: the run, and the pieces its pass 2 took.
     std::pair<RunResult, std::size_t> ExpectSameInPieces(const std::string& source,
                                                          const std::string& changed = "") {
         WriteFileBytes(work_ / "MAIN.PIC", source);
@@ -87,6 +91,7 @@ protected:
     }
 
     fs::path work_;
+    std::size_t pass1Pieces_ = 0;
 };
 
 // Modules of EQUs, labels, forward and backward jumps, HI()/LO(), SKIP, several-word DATA
@@ -112,6 +117,7 @@ std::string Program(int modules, const std::string& prefix = "A") {
 TEST_F(PassPiecesTest, ManyPiecesGiveTheSameOutputs) {
     auto [run, taken] = ExpectSameInPieces(Program(30) + "        END\r\n");
     EXPECT_TRUE(run.Pass2);
+    EXPECT_GT(pass1Pieces_, 20u);
     EXPECT_GT(taken, 20u);
 }
 
@@ -155,6 +161,32 @@ TEST_F(PassPiecesTest, LineNumbersThatWrapRound) {
     auto [run, taken] = ExpectSameInPieces(source);
     EXPECT_EQ(run.LineNumber, 2 + 4 * 9 + 1 + 34000 + 2 - 65536);
     EXPECT_GT(taken, 4000u);
+}
+
+// Pass 1's errors in a later piece: a label defined twice, an EQU of a symbol not yet defined,
+// words past the program memory; and the lines before them, in their own line ends.
+TEST_F(PassPiecesTest, Pass1ErrorsInALaterPieceAreReportedAsLineByLine) {
+    std::string data = "  DATA 1";
+    for (int i = 0; i < 99; ++i)
+        data += ",1";
+    std::string manyWords;
+    for (int i = 0; i < 90; ++i)
+        manyWords += data + "\r\n";
+    for (const std::string& tail : {std::string("MA3: NOP\r\n"),
+                                    std::string("AFAR: EQU LATER\r\nLATER: NOP\r\n"), manyWords}) {
+        auto [run, taken] = ExpectSameInPieces(Program(12) + "\n\r ; lone ends\r" + tail);
+        EXPECT_FALSE(run.Pass1);
+        EXPECT_GT(pass1Pieces_, 5u);
+    }
+}
+
+// Lines longer than a line holds and than a piece, a Ctrl-Z that ends the source early.
+TEST_F(PassPiecesTest, LongLinesAndACtrlZ) {
+    std::string longLine = "LONG: NOP ;" + std::string(400, 'x') + "\r\n";
+    std::string source = Program(6) + longLine + Program(6, "B") + " GOTO LONG\r\n";
+    auto [run, taken] = ExpectSameInPieces(source + "\x1A @@@ after the end\r\n");
+    EXPECT_TRUE(run.Pass2);
+    EXPECT_GT(pass1Pieces_, 5u);
 }
 
 } // namespace
