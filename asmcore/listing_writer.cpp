@@ -18,7 +18,7 @@ constexpr std::size_t LineEndWidth = 2;
 // Every listing line is built in this buffer; the first line of a source line is the
 // longest.
 constinit thread_local std::array<char, PrefixWidth + NumberWidth + 2 + MaxLineText + LineEndWidth>
-    Line;
+    Line{};
 
 char* PutLineEnd(char* out) {
     out[0] = '\r';
