@@ -15,23 +15,23 @@ namespace {
 // most groups are held in place, without a block from the free store.
 class FrontToBack {
 public:
-    explicit FrontToBack(const std::vector<std::unique_ptr<View>>& children)
-        : size_(children.size()) {
-        if (size_ > held_.size()) more_.resize(size_);
-        View** list = begin();
-        for (std::size_t i = 0; i < size_; ++i)
-            list[i] = children[size_ - 1 - i].get();
+    explicit FrontToBack(const std::vector<std::unique_ptr<View>>& children) {
+        if (children.size() > held_.size()) more_.resize(children.size());
+        list_ = end_ = more_.empty() ? held_.data() : more_.data();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            *end_++ = it->get();
     }
     FrontToBack(const FrontToBack&) = delete;
     FrontToBack& operator=(const FrontToBack&) = delete;
 
-    View** begin() { return size_ > held_.size() ? more_.data() : held_.data(); }
-    View** end() { return begin() + size_; }
+    View** begin() const { return list_; }
+    View** end() const { return end_; }
 
 private:
-    std::size_t size_;
     std::array<View*, 16> held_;
     std::vector<View*> more_;
+    View** list_ = nullptr;
+    View** end_ = nullptr;
 };
 
 } // namespace
