@@ -93,8 +93,9 @@ void Frame::Draw(DrawContext& context) {
 
 void Frame::HandleEvent(Event& event) {
     View::HandleEvent(event);
+    if (event.what != evMouseDown) return;
     Window* window = OwnerWindow();
-    if (event.what != evMouseDown || !window) return;
+    if (!window) return;
     Point p = MakeLocal(event.mouse.where);
     int w = Size().x;
     int h = Size().y;
