@@ -3,11 +3,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzz {
 
@@ -17,9 +20,7 @@ class InTempDirectory {
 public:
     InTempDirectory() : previous_(open(".", O_RDONLY | O_DIRECTORY)) {
         if (previous_ < 0 || chdir(Directory().c_str()) != 0) std::abort();
-        // Every input starts from an empty directory.
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            std::filesystem::remove_all(entry.path());
+        Empty();
     }
     ~InTempDirectory() {
         if (fchdir(previous_) != 0) std::abort();
@@ -67,6 +68,21 @@ public:
     }
 
 private:
+    // Every input starts from an empty directory. Most of what an input leaves are files,
+    // each removed in one call; a folder goes with all it holds.
+    static void Empty() {
+        DIR* directory = opendir(".");
+        if (directory == nullptr) std::abort();
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(directory)) {
+            std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+        closedir(directory);
+        for (const std::string& name : names)
+            if (unlink(name.c_str()) != 0) std::filesystem::remove_all(name);
+    }
+
     int previous_;
 };
 
