@@ -57,9 +57,14 @@ void NoteCheckpointAt(std::uint64_t mark) {
     }
 }
 
+// More would cost more to start and to wake than they save: the main thread's share of the
+// work sets the pace.
+constexpr unsigned MostWorkers = 6;
+
 unsigned WorkersFor(std::size_t pieces) {
     unsigned workers = PassPieceSettings.Workers;
-    if (workers == 0) workers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
+    if (workers == 0)
+        workers = std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, MostWorkers);
     return static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
 }
 
@@ -87,6 +92,7 @@ namespace {
 struct ScanNote {
     std::uint64_t Mark = 0; // where the line starts
     std::uint32_t LabelAt = 0;
+    std::uint32_t LabelHash = 0;
     std::uint16_t Words = 0;
     std::uint8_t LabelLength = 0;
     bool Scanned = false; // ScanPass1Line told all of it
@@ -148,7 +154,7 @@ public:
             std::lock_guard lock(lock_);
             stop_ = true;
         }
-        changed_.notify_all();
+        slotFreed_.notify_all();
         for (std::thread& thread : threads_)
             thread.join();
     }
@@ -170,17 +176,21 @@ public:
     PieceSlot& WaitFor(std::size_t piece) {
         PieceSlot& slot = SlotOf(piece);
         std::unique_lock lock(lock_);
-        changed_.wait(lock, [&] { return slot.Done == piece; });
+        mainWaits_ = true;
+        pieceDone_.wait(lock, [&] { return slot.Done == piece; });
+        mainWaits_ = false;
         return slot;
     }
 
     // The piece is taken or passed over: its slot is free.
     void Release(std::size_t piece) {
+        bool wake = false;
         {
             std::lock_guard lock(lock_);
             consumed_ = piece + 1;
+            wake = workersWaiting_ > 0;
         }
-        changed_.notify_all();
+        if (wake) slotFreed_.notify_all();
     }
 
 private:
@@ -190,7 +200,9 @@ private:
         std::unique_lock lock(lock_);
         piece = nextPiece_++;
         if (piece >= endPiece_) return false;
-        changed_.wait(lock, [&] { return stop_ || piece < consumed_ + slots_.size(); });
+        ++workersWaiting_;
+        slotFreed_.wait(lock, [&] { return stop_ || piece < consumed_ + slots_.size(); });
+        --workersWaiting_;
         return !stop_;
     }
 
@@ -205,17 +217,22 @@ private:
             } catch (...) {
                 slot.Assembled = false; // out of memory: the main thread meets it again
             }
+            bool wake = false;
             {
                 std::lock_guard lock(lock_);
                 slot.Done = piece;
+                wake = mainWaits_;
             }
-            changed_.notify_all();
+            if (wake) pieceDone_.notify_one();
         }
     }
 
     Job job_;
     std::mutex lock_;
-    std::condition_variable changed_;
+    std::condition_variable slotFreed_; // the workers wait for it
+    std::condition_variable pieceDone_; // the main thread waits for it
+    unsigned workersWaiting_ = 0;
+    bool mainWaits_ = false;
     std::atomic<bool> stop_ = false;
     std::size_t nextPiece_;
     std::size_t endPiece_;
@@ -266,6 +283,7 @@ bool ScanPieces::Start() {
                 note.Words = LineWordCount;
                 note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
                 slot.Labels += LineLabel;
+                if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
             }
             slot.Notes.push_back(note);
         }
@@ -287,13 +305,10 @@ namespace {
 // pass 1 itself (its label is there already, its words pass the program memory's end, there is
 // no memory for its symbol).
 bool TakeScannedLine(const ScanNote& note, std::string_view labels) {
-    std::string_view label = labels.substr(note.LabelAt, note.LabelLength);
-    if (!label.empty() && LookUpSymbol(label) != nullptr) return false;
     if (note.Words != 0 && LocationCounter + note.Words - 1 > LastProgramAddress) return false;
-    if (!label.empty() && !AddSymbol(label, SymbolKind::Code, LocationCounter)) {
-        ErrorText.clear(); // the line meets it again
+    std::string_view label = labels.substr(note.LabelAt, note.LabelLength);
+    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, SymbolKind::Code, LocationCounter))
         return false;
-    }
     ++MainLinesRead;
     ++LineNumber;
     LocationCounter = static_cast<std::uint16_t>(LocationCounter + note.Words);
@@ -303,7 +318,13 @@ bool TakeScannedLine(const ScanNote& note, std::string_view labels) {
 } // namespace
 
 PieceTaken ScanPieces::Apply(const PieceSlot& slot, std::uint64_t end) {
-    for (const ScanNote& note : slot.Notes) {
+    constexpr std::size_t PrefetchAhead = 8;
+    for (std::size_t i = 0; i < slot.Notes.size(); ++i) {
+        const ScanNote& note = slot.Notes[i];
+        if (i + PrefetchAhead < slot.Notes.size()) {
+            const ScanNote& ahead = slot.Notes[i + PrefetchAhead];
+            if (ahead.LabelLength != 0) PrefetchSymbol(ahead.LabelHash);
+        }
         if (CheckpointDue()) NoteCheckpointAt(note.Mark);
         if (note.Scanned && TakeScannedLine(note, slot.Labels)) continue;
         SourceMarks.Seek(note.Mark);

@@ -20,7 +20,7 @@ namespace asmcore {
 
 // Pass 2: a checkpoint every Lines lines of the main source (0: none); pass 1: a piece every
 // ScanBytes bytes of it (0: none). Workers threads (0: one fewer than the processors there
-// are); pieces only when there are at least MinimumPieces.
+// are, at most 6); pieces only when there are at least MinimumPieces.
 struct PieceSettings {
     std::uint32_t Lines = 2048;
     std::uint32_t ScanBytes = 64 * 1024;

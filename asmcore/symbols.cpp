@@ -126,6 +126,36 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     return true;
 }
 
+std::uint32_t SymbolHash(std::string_view name) {
+    return HashName(name);
+}
+
+bool AddNewSymbol(std::string_view name, std::uint32_t hash, SymbolKind kind, std::int32_t value) {
+    try {
+        ReserveIndexSlot();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    IndexSlot& slot = SlotFor(IndexSlots, name, hash);
+    if (slot.record != nullptr) return false;
+    SymbolRecord* record = new (std::nothrow) SymbolRecord{SymbolList, std::string(), kind, value};
+    if (record == nullptr) return false;
+    try {
+        record->name = name;
+    } catch (const std::bad_alloc&) {
+        delete record;
+        return false;
+    }
+    SymbolList = record;
+    slot = {record, hash};
+    ++IndexedNames;
+    return true;
+}
+
+void PrefetchSymbol(std::uint32_t hash) {
+    if (!IndexSlots.empty()) __builtin_prefetch(&IndexSlots[hash & (IndexSlots.size() - 1)]);
+}
+
 void WriteSymbolList() {
     Hooks.WriteListing("Symbol-Liste:\r\n");
     std::string line; // every line is built in this one buffer

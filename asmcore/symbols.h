@@ -16,4 +16,12 @@ const SymbolRecord* FindSymbol(std::string_view name);
 // (for the record or for the index): the list and the index are unchanged then.
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);
 
+// The hash under which the index files the name; it depends on the name alone.
+std::uint32_t SymbolHash(std::string_view name);
+// Adds a record of a name that has none yet, filed under its SymbolHash; false, the list
+// unchanged and no message, when the name has one or memory is out.
+bool AddNewSymbol(std::string_view name, std::uint32_t hash, SymbolKind kind, std::int32_t value);
+// Fetches the index's slot of that hash into the cache ahead of a lookup.
+void PrefetchSymbol(std::uint32_t hash);
+
 } // namespace asmcore
