@@ -16,7 +16,7 @@ bool BufferedOutput::Create(const std::string& name) {
 bool BufferedOutput::WriteOnward(std::string_view text) {
     if (!file_.IsOpen()) return file_.Write(text);
     bool ok = HandOver();
-    if (text.size() >= PieceSize) return file_.Write(text) && ok;
+    if (text.size() >= DirectSize) return file_.Write(text) && ok;
     std::memcpy(piece_.get(), text.data(), text.size());
     filled_ = text.size();
     return ok;

@@ -14,6 +14,8 @@ namespace asmhost {
 class BufferedOutput {
 public:
     static constexpr std::size_t PieceSize = 256 * 1024;
+    // A text this long goes to the file as it is, after what was collected before it.
+    static constexpr std::size_t DirectSize = 16 * 1024;
 
     BufferedOutput() = default;
     BufferedOutput(const BufferedOutput&) = delete;
@@ -27,7 +29,8 @@ public:
     bool Create(const std::string& name);
     // False when the file is not open or handing text to it failed (Error() tells why).
     bool Write(std::string_view text) {
-        if (text.size() > PieceSize - filled_ || piece_ == nullptr) return WriteOnward(text);
+        if (text.size() > PieceSize - filled_ || text.size() >= DirectSize || piece_ == nullptr)
+            return WriteOnward(text);
         std::memcpy(piece_.get() + filled_, text.data(), text.size());
         filled_ += text.size();
         return true;
