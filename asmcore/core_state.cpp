@@ -59,11 +59,14 @@ const bool MainThreadStrings = (PrepareThreadState(), true);
 } // namespace
 
 void PrepareThreadState() {
+    // Its first use on a thread makes every string of this unit for that thread: being this
+    // unit's own, it goes through this unit's making of them, where a use of one of the others
+    // here may go through another unit's, which leaves them to this one.
+    ErrorFileName.clear();
     LineText.clear();
     ErrorText.clear();
     LineLabel.clear();
     Mnemonic.clear();
-    ErrorFileName.clear();
 }
 
 void SetErrorText(std::string_view message) {
