@@ -39,7 +39,7 @@ public:
     View* FirstThat(const std::function<bool(View*)>& f) const;
 
     // The selected child.
-    View* Current() const { return current_; }
+    View* Current() const override { return current_; }
     // Makes a child current (nullptr: none); false if the old one refused to let go.
     bool SetCurrent(View* view);
     // Moves the focus to the next (or with forwards false the previous) selectable visible

@@ -179,10 +179,8 @@ void Program::Redraw() {
         screen_.WriteRow(y, buffer_.Row(y), buffer_.Width());
 
     View* focused = this;
-    while (auto* group = dynamic_cast<Group*>(focused)) {
-        if (!group->Current()) break;
-        focused = group->Current();
-    }
+    while (View* child = focused->Current())
+        focused = child;
     Point where{};
     CursorShape shape = CursorShape::Hidden;
     if (focused != this && focused->GetState(sfCursorVis) && focused->IsExposed()) {

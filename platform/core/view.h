@@ -100,6 +100,8 @@ public:
 
     // --- owner and z-order ---
     Group* Owner() const { return owner_; }
+    // The selected child of a group; a view that holds no others has none.
+    virtual View* Current() const { return nullptr; }
     // The view in front of this one in the owner, nullptr for the front-most.
     View* NextInFront() const;
     // Brings the view to the front of its owner.

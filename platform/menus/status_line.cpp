@@ -11,12 +11,8 @@ namespace {
 // The help context of the deepest focused view that names one.
 std::uint16_t FocusedHelpContext(const View& root) {
     std::uint16_t context = root.helpContext;
-    const View* view = &root;
-    while (const auto* group = dynamic_cast<const Group*>(view)) {
-        view = group->Current();
-        if (view == nullptr) break;
+    for (const View* view = root.Current(); view != nullptr; view = view->Current())
         if (view->helpContext != 0) context = view->helpContext;
-    }
     return context;
 }
 
