@@ -9,9 +9,14 @@ EditBuffer::EditBuffer() : lineStarts_{0}, widthCounts_{{0, 1}} {}
 
 std::string EditBuffer::Text(std::size_t from, std::size_t to) const {
     std::string out;
+    if (to <= from) return out;
     out.reserve(to - from);
-    for (std::size_t p = from; p < to; ++p)
-        out.push_back(At(p));
+    // The part before the gap, then the part after it.
+    if (from < gapStart_) out.append(&data_[from], std::min(to, gapStart_) - from);
+    if (to > gapStart_) {
+        std::size_t start = std::max(from, gapStart_);
+        out.append(&data_[start + GapLength()], to - start);
+    }
     return out;
 }
 

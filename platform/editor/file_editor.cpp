@@ -111,9 +111,11 @@ void FileEditor::DrawLine(DrawContext& context, int y, int line) {
     int width = Size().x;
     int first = Delta().x;
     context.WriteChar(0, y, ' ', colors.blank, width);
+    const std::size_t selStart = SelStart();
+    const std::size_t selEnd = SelEnd();
     auto attrAt = [&](std::size_t i) {
         std::size_t pos = start + i;
-        return pos >= SelStart() && pos < SelEnd() ? colors.selected : colors.text[i];
+        return pos >= selStart && pos < selEnd ? colors.selected : colors.text[i];
     };
     auto drawnAsOther = [&](char c) { return c == '\t' || (c == ' ' && showBlanks); };
     // x is the view column of text[i]; a run of plain characters in one colour is one write
