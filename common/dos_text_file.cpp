@@ -37,6 +37,12 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 bool DosTextReader::Open(const std::string& name) {
     bool mayReuse = reusable_ && name == name_;
+    auto identityOf = [](const struct stat& info) {
+        return Identity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
+                        Nanoseconds(info.st_ctim)};
+    };
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     open_ = false;
@@ -47,6 +53,13 @@ bool DosTextReader::Open(const std::string& name) {
         DropBytes();
         error_ = ENOENT;
         return false;
+    }
+    // The bytes read last time are this file still: a file made unreadable since has
+    // another identity (its change time), so looking at it is enough.
+    if (struct stat info{}; mayReuse && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                            identityOf(info) == identity_) {
+        open_ = true;
+        return true;
     }
     // Without O_NONBLOCK the open of a FIFO would wait for a writer.
     int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -67,17 +80,9 @@ bool DosTextReader::Open(const std::string& name) {
         DropBytes();
         return false;
     }
-    Identity identity{static_cast<std::uint64_t>(info.st_dev),
-                      static_cast<std::uint64_t>(info.st_ino),
-                      static_cast<std::uint64_t>(info.st_size), Nanoseconds(info.st_mtim),
-                      Nanoseconds(info.st_ctim)};
     open_ = true;
-    if (mayReuse && identity == identity_) {
-        ::close(fd); // the bytes read last time are this file
-        return true;
-    }
     DropBytes();
-    identity_ = identity;
+    identity_ = identityOf(info);
     fd_ = fd;
     return true;
 }
