@@ -58,7 +58,7 @@ void DrawContext::Fill(const Rect& area, std::uint8_t ch, Attribute attr) {
     Cell* first = buffer_->Row(screen.a.y) + screen.a.x;
     FillCells(first, screen.Width(), Cell{ch, attr});
     for (int y = screen.a.y + 1; y < screen.b.y; ++y)
-        std::copy_n(first, screen.Width(), buffer_->Row(y) + screen.a.x);
+        CopyCells(first, screen.Width(), buffer_->Row(y) + screen.a.x);
 }
 
 void DrawContext::SetAttribute(const Rect& area, Attribute attr) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,12 +20,17 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// Copies count cells between places that do not overlap.
+inline void CopyCells(const Cell* from, int count, Cell* to) {
+    std::memcpy(to, from, sizeof(Cell) * static_cast<std::size_t>(count));
+}
+
 // Fills length cells (at least one): the cells written so far are copied onto the rest,
 // doubling each time, a copy per power of two instead of a step per cell.
 inline void FillCells(Cell* cells, int length, Cell cell) {
     cells[0] = cell;
     for (int done = 1; done < length; done *= 2)
-        std::copy_n(cells, std::min(done, length - done), cells + done);
+        CopyCells(cells, std::min(done, length - done), cells + done);
 }
 
 class ScreenBuffer {

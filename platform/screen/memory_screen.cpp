@@ -20,7 +20,7 @@ void MemoryScreen::SetSize(Point size) {
 
 void MemoryScreen::WriteRow(int y, const Cell* cells, int count) {
     if (y < 0 || y >= size_.y) return;
-    std::copy_n(cells, std::clamp(count, 0, size_.x), cells_.Row(y));
+    CopyCells(cells, std::clamp(count, 0, size_.x), cells_.Row(y));
 }
 
 void MemoryScreen::SetCursor(Point where, CursorShape shape) {
