@@ -14,48 +14,38 @@
 
 namespace asmcore {
 
-bool NextSourceLine() {
-    bool ok = Hooks.ReadSourceLine();
-    while (!ok && IncludeDepth >= 1) {
-        LineNumber = Hooks.PopInclude();
-        ok = Hooks.ReadSourceLine();
-    }
-    if (LineText.size() > MaxLineText) LineText.resize(MaxLineText);
-    if (ok && IncludeDepth == 0) ++MainLinesRead;
-    return ok;
-}
-
 namespace {
 
 // Scan: pass 1 of a line on a worker, which leaves the symbols alone; see ScanPass1Line.
 enum class Pass { One, Two, Scan };
 
-void ClearLineState(Pass pass) {
+template <Pass pass> void ClearLineState() {
     LineLabel.clear();
     Mnemonic.clear();
     LineWordCount = 0;
     OperandColumn.fill(0);
     OperandCount = 0;
-    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixBlank;
+    if constexpr (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixBlank;
     ListedLineNumber = LineNumber;
     ListedIncludeDepth = IncludeDepth;
 }
 
 // Pass 1 refuses a second definition; pass 2 checks that the label kept its address.
-bool CheckLabel(Pass pass) {
-    if (pass == Pass::One) {
+template <Pass pass> bool CheckLabel() {
+    if constexpr (pass == Pass::One) {
         if (LookUpSymbol(LineLabel) == nullptr) return true;
         SetErrorText(messages::DuplicateLabel);
         return false;
+    } else {
+        const SymbolRecord* symbol = FindSymbol(LineLabel);
+        if (symbol == nullptr) return false; // FindSymbol left "Marke nicht gefunden"
+        if (symbol->kind == SymbolKind::Code &&
+            symbol->value != static_cast<std::int32_t>(LocationCounter)) {
+            SetErrorText(messages::PhaseError);
+            return false;
+        }
+        return true;
     }
-    const SymbolRecord* symbol = FindSymbol(LineLabel);
-    if (symbol == nullptr) return false; // FindSymbol left "Marke nicht gefunden"
-    if (symbol->kind == SymbolKind::Code &&
-        symbol->value != static_cast<std::int32_t>(LocationCounter)) {
-        SetErrorText(messages::PhaseError);
-        return false;
-    }
-    return true;
 }
 
 // The line's last word must lie within program memory, or later code would overlay the
@@ -68,53 +58,63 @@ bool WordsFitProgramMemory() {
 }
 
 // Label, mnemonic and the entry's action of one line that holds something.
-bool AssembleStatement(Pass pass) {
-    if (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
+template <Pass pass> bool AssembleStatement() {
+    if constexpr (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
     if (!ReadFirstWord(Mnemonic)) return false;
     if (WithinLine() && CharAtColumn() == ':') {
         LineLabel.append(Mnemonic); // the first word was the label
         Mnemonic.clear();
-        if (pass != Pass::Scan && !CheckLabel(pass)) return false;
+        if constexpr (pass != Pass::Scan) {
+            if (!CheckLabel<pass>()) return false;
+        }
         ++LineColumn;
         if (!ReadIdentifier(Mnemonic)) return false;
     }
-    if (pass == Pass::One) {
+    if constexpr (pass == Pass::One) {
         LabelValue = LocationCounter;
         LabelKind = SymbolKind::Code;
     }
     if (Mnemonic.empty()) return true;
     if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
-    if (pass == Pass::Scan) {
+    if constexpr (pass == Pass::Scan) {
         // Only the actions that size the line from its own text.
         if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData) return false;
         entry.pass1Action();
         return ErrorText.empty();
-    }
-    (pass == Pass::One ? entry.pass1Action : entry.pass2Action)();
-    return ErrorText.empty() && WordsFitProgramMemory();
-}
-
-bool EndOfLine(Pass pass, bool withListing, bool withObject) {
-    if (pass == Pass::One) return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
-    if (withListing) ListLine();
-    if (withObject && LineWordCount > 0) {
-        if (PieceWords != nullptr)
-            KeepPieceWords();
+    } else {
+        if constexpr (pass == Pass::One)
+            entry.pass1Action();
         else
-            EmitLineWords();
+            entry.pass2Action();
+        return ErrorText.empty() && WordsFitProgramMemory();
     }
-    if (LineWordsPlaced != nullptr && LineWordCount > 0)
-        LineWordsPlaced(LocationCounter, LineWordCount);
-    return true;
 }
 
-bool AssembleLine(Pass pass, bool withListing, bool withObject) {
+template <Pass pass> bool EndOfLine(bool withListing, bool withObject) {
+    if constexpr (pass == Pass::One) {
+        return LineLabel.empty() || AddSymbol(LineLabel, LabelKind, LabelValue);
+    } else {
+        if (withListing) ListLine();
+        if (withObject && LineWordCount > 0) {
+            if (PieceWords != nullptr)
+                KeepPieceWords();
+            else
+                EmitLineWords();
+        }
+        if (LineWordsPlaced != nullptr && LineWordCount > 0)
+            LineWordsPlaced(LocationCounter, LineWordCount);
+        return true;
+    }
+}
+
+// Each pass has its own copy of the line steps, with the other passes' branches left out.
+template <Pass pass> bool AssembleLine(bool withListing, bool withObject) {
     SkipBlanks();
-    ClearLineState(pass);
+    ClearLineState<pass>();
     bool holdsSomething = WithinLine() && CharAtColumn() != ';';
-    if (holdsSomething && !AssembleStatement(pass)) return false;
-    if (!EndOfLine(pass, withListing, withObject)) return false;
+    if (holdsSomething && !AssembleStatement<pass>()) return false;
+    if (!EndOfLine<pass>(withListing, withObject)) return false;
     ++LineNumber;
     LocationCounter = static_cast<std::uint16_t>(LocationCounter + LineWordCount);
     return true;
@@ -133,18 +133,18 @@ void StartPass() {
 } // namespace
 
 bool AssemblePass1Line() {
-    return AssembleLine(Pass::One, false, false);
+    return AssembleLine<Pass::One>(false, false);
 }
 
 bool AssemblePass2Line(bool withListing, bool withObject) {
-    return AssembleLine(Pass::Two, withListing, withObject);
+    return AssembleLine<Pass::Two>(withListing, withObject);
 }
 
 bool ScanPass1Line() {
     SkipBlanks();
-    ClearLineState(Pass::Scan);
+    ClearLineState<Pass::Scan>();
     bool holdsSomething = WithinLine() && CharAtColumn() != ';';
-    return !holdsSomething || AssembleStatement(Pass::Scan);
+    return !holdsSomething || AssembleStatement<Pass::Scan>();
 }
 
 bool AssemblePass1() {
@@ -158,7 +158,7 @@ bool AssemblePass1() {
         if (taken == PieceTaken::Failed) return false;
         if (taken == PieceTaken::Yes) continue;
         if (!NextSourceLine()) break;
-        if (!AssembleLine(Pass::One, false, false)) return false;
+        if (!AssembleLine<Pass::One>(false, false)) return false;
     }
     return true;
 }
@@ -170,7 +170,7 @@ bool AssemblePass2(bool withListing, bool withObject) {
     while (!EndReached) {
         if (pieces.TakePiece()) continue;
         if (!NextSourceLine()) break;
-        if (!AssembleLine(Pass::Two, withListing, withObject)) return false;
+        if (!AssembleLine<Pass::Two>(withListing, withObject)) return false;
     }
     if (withObject) FinishObject();
     return true;

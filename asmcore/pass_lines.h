@@ -1,10 +1,21 @@
 // The steps of the pass loops that the stretches of pass 2 on other threads take as well.
 #pragma once
 
+#include "asmcore/core_state.h"
+
 namespace asmcore {
 
 // The next line, going back to the enclosing files as include files end.
-bool NextSourceLine();
+inline bool NextSourceLine() {
+    bool ok = Hooks.ReadSourceLine();
+    while (!ok && IncludeDepth >= 1) {
+        LineNumber = Hooks.PopInclude();
+        ok = Hooks.ReadSourceLine();
+    }
+    if (LineText.size() > MaxLineText) LineText.resize(MaxLineText);
+    if (ok && IncludeDepth == 0) ++MainLinesRead;
+    return ok;
+}
 // Pass 1 or 2 of the line just read, up to the start of the next; false on an error.
 bool AssemblePass1Line();
 bool AssemblePass2Line(bool withListing, bool withObject);

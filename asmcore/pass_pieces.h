@@ -25,7 +25,7 @@ struct PieceSettings {
     std::uint32_t Lines = 2048;
     std::uint32_t ScanBytes = 64 * 1024;
     unsigned Workers = 0;
-    std::size_t MinimumPieces = 3;
+    std::size_t MinimumPieces = 6;
 };
 extern PieceSettings PassPieceSettings;
 // The pieces the last pass took from the workers.

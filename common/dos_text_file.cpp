@@ -18,7 +18,7 @@ using Chunk = char __attribute__((vector_size(16)));
 constexpr std::size_t Tail = 1 + sizeof(Chunk);
 
 // The first CR, LF or Ctrl-Z from p on; the bytes have one at their end.
-const char* FindLineStop(const char* p) {
+[[gnu::always_inline]] inline const char* FindLineStop(const char* p) {
     for (;; p += sizeof(Chunk)) {
         Chunk bytes;
         std::memcpy(&bytes, p, sizeof bytes);
@@ -156,7 +156,7 @@ bool DosTextReader::ReadLine(std::string& line) {
     if (AtEnd())
         line.clear();
     else
-        TakeLine(position_, line);
+        position_ = TakeLine(position_, line);
     return error_ == 0;
 }
 
@@ -165,7 +165,7 @@ bool DosTextReader::NextLine(std::string& line) {
         line.clear();
         return false;
     }
-    TakeLine(position_, line);
+    position_ = TakeLine(position_, line);
     return true;
 }
 
@@ -174,7 +174,7 @@ bool DosTextReader::LineAt(std::size_t& position, std::string& line) const {
         line.clear();
         return false;
     }
-    TakeLine(position, line);
+    position = TakeLine(position, line);
     return true;
 }
 
@@ -189,7 +189,7 @@ std::size_t DosTextReader::LineStartFrom(std::size_t position) const {
     return at;
 }
 
-void DosTextReader::TakeLine(std::size_t& position, std::string& line) const {
+std::size_t DosTextReader::TakeLine(std::size_t position, std::string& line) const {
     const char* begin = bytes_.get() + position;
     const char* stop = FindLineStop(begin);
     std::size_t length = static_cast<std::size_t>(stop - begin);
@@ -200,6 +200,7 @@ void DosTextReader::TakeLine(std::size_t& position, std::string& line) const {
         ++position;
         if (*stop == '\r' && position < size_ && bytes_[position] == '\n') ++position;
     }
+    return position;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {

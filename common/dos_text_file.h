@@ -79,8 +79,8 @@ private:
         return position == size_ || bytes_[position] == CtrlZ;
     }
     bool AtEndOfBytes() const { return AtEndOfBytes(position_); }
-    // Takes the line at position, which is not at the end, and moves position past it.
-    void TakeLine(std::size_t& position, std::string& line) const;
+    // Takes the line at position, which is not at the end; the position after it.
+    std::size_t TakeLine(std::size_t position, std::string& line) const;
     void DropBytes();
 
     bool open_ = false;
