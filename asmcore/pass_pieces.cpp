@@ -111,6 +111,9 @@ struct PieceSlot {
     std::string Listing;
     std::vector<std::uint16_t> Words;
     LineCheckpoint End;
+    // The workers waiting for the slot to be free, under the pool's lock.
+    std::condition_variable Freed;
+    unsigned Waiting = 0;
 };
 
 namespace {
@@ -154,7 +157,8 @@ public:
             std::lock_guard lock(lock_);
             stop_ = true;
         }
-        slotFreed_.notify_all();
+        for (std::size_t i = 0; i < slotCount_; ++i)
+            slots_[i].Freed.notify_all();
         for (std::thread& thread : threads_)
             thread.join();
     }
@@ -162,7 +166,8 @@ public:
     // False when not one worker started (no memory, no threads).
     bool Start(unsigned workers) {
         try {
-            slots_.resize(workers + 2);
+            slotCount_ = workers + 2;
+            slots_ = std::make_unique<PieceSlot[]>(slotCount_);
             threads_.reserve(workers);
             for (unsigned i = 0; i < workers; ++i)
                 threads_.emplace_back([this] { Work(); });
@@ -184,25 +189,27 @@ public:
 
     // The piece is taken or passed over: its slot is free.
     void Release(std::size_t piece) {
+        PieceSlot& slot = SlotOf(piece);
         bool wake = false;
         {
             std::lock_guard lock(lock_);
             consumed_ = piece + 1;
-            wake = workersWaiting_ > 0;
+            wake = slot.Waiting > 0;
         }
-        if (wake) slotFreed_.notify_all();
+        if (wake) slot.Freed.notify_all();
     }
 
 private:
-    PieceSlot& SlotOf(std::size_t piece) { return slots_[piece % slots_.size()]; }
+    PieceSlot& SlotOf(std::size_t piece) { return slots_[piece % slotCount_]; }
 
     bool NextToDo(std::size_t& piece) {
         std::unique_lock lock(lock_);
         piece = nextPiece_++;
         if (piece >= endPiece_) return false;
-        ++workersWaiting_;
-        slotFreed_.wait(lock, [&] { return stop_ || piece < consumed_ + slots_.size(); });
-        --workersWaiting_;
+        PieceSlot& slot = SlotOf(piece);
+        ++slot.Waiting;
+        slot.Freed.wait(lock, [&] { return stop_ || piece < consumed_ + slotCount_; });
+        --slot.Waiting;
         return !stop_;
     }
 
@@ -229,15 +236,14 @@ private:
 
     Job job_;
     std::mutex lock_;
-    std::condition_variable slotFreed_; // the workers wait for it
     std::condition_variable pieceDone_; // the main thread waits for it
-    unsigned workersWaiting_ = 0;
     bool mainWaits_ = false;
     std::atomic<bool> stop_ = false;
     std::size_t nextPiece_;
     std::size_t endPiece_;
     std::size_t consumed_; // the pieces before this one are taken or passed over
-    std::vector<PieceSlot> slots_;
+    std::unique_ptr<PieceSlot[]> slots_;
+    std::size_t slotCount_ = 0;
     std::vector<std::thread> threads_;
 };
 
