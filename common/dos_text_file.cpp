@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@ namespace {
 using Chunk = char __attribute__((vector_size(16)));
 // After the file's bytes: a line end that ends every search, and room for the last chunk.
 constexpr std::size_t Tail = 1 + sizeof(Chunk);
+// The most room taken from the free store; more is mapped from the system.
+constexpr std::size_t SmallRoom = 64 * 1024;
 
 // The first CR, LF or Ctrl-Z from p on; the bytes have one at their end.
 [[gnu::always_inline]] inline const char* FindLineStop(const char* p) {
@@ -88,6 +91,7 @@ bool DosTextReader::Open(const std::string& name) {
 }
 
 DosTextReader::Room DosTextReader::TakeRoom(std::size_t size) {
+    if (size <= SmallRoom) return Room(new (std::nothrow) char[size], RoomRelease{0});
     void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (bytes == MAP_FAILED) return Room(nullptr, RoomRelease{0});
@@ -95,7 +99,10 @@ DosTextReader::Room DosTextReader::TakeRoom(std::size_t size) {
 }
 
 void DosTextReader::RoomRelease::operator()(char* bytes) const {
-    ::munmap(bytes, Size);
+    if (Size == 0)
+        delete[] bytes;
+    else
+        ::munmap(bytes, Size);
 }
 
 bool DosTextReader::Load() {
