@@ -78,8 +78,12 @@ template <Pass pass> bool AssembleStatement() {
     if (!FindMnemonic()) return false;
     const InstructionEntry& entry = CurrentEntry();
     if constexpr (pass == Pass::Scan) {
-        // Only the actions that size the line from its own text.
-        if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData) return false;
+        // Only the actions that need nothing of the lines before: the sizing of a line from its
+        // own text, and an EQU, whose value here names no symbol or fails.
+        if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData &&
+            entry.pass1Action != DefineEqu)
+            return false;
+        LabelKind = SymbolKind::Code;
         entry.pass1Action();
         return ErrorText.empty();
     } else {

@@ -20,9 +20,10 @@ inline bool NextSourceLine() {
 bool AssemblePass1Line();
 bool AssemblePass2Line(bool withListing, bool withObject);
 // Pass 1 of the line just read as far as it needs nothing of the lines before it: its label
-// (in LineLabel) and its size (in LineWordCount), without looking at the symbols or at
-// LocationCounter. False when the line needs them (EQU, ORG, INCLUDE, END) or holds an
-// error: then only pass 1 itself tells what it does.
+// (in LineLabel, of LabelKind, with LabelValue for an EQU) and its size (in LineWordCount),
+// without LocationCounter and, with SymbolsWithheld set, without the symbols. False when the
+// line needs them (ORG, INCLUDE, END, an EQU of a symbol) or holds an error: then only pass 1
+// itself tells what it does.
 bool ScanPass1Line();
 
 } // namespace asmcore

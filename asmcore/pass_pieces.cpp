@@ -93,8 +93,10 @@ struct ScanNote {
     std::uint64_t Mark = 0; // where the line starts
     std::uint32_t LabelAt = 0;
     std::uint32_t LabelHash = 0;
+    std::int32_t EquValue = 0;
     std::uint16_t Words = 0;
     std::uint8_t LabelLength = 0;
+    SymbolKind LabelKind = SymbolKind::Code;
     bool Scanned = false; // ScanPass1Line told all of it
 };
 
@@ -280,6 +282,7 @@ bool ScanPieces::Start() {
         PieceMark = starts_[piece];
         IncludeDepth = 0;
         ErrorText.clear();
+        SymbolsWithheld = true;
         while (PieceMark < stop && !pool_->Stopping()) {
             ScanNote note{PieceMark, static_cast<std::uint32_t>(slot.Labels.size())};
             if (!NextSourceLine()) return; // a Ctrl-Z before the piece's end
@@ -288,6 +291,8 @@ bool ScanPieces::Start() {
             if (note.Scanned) {
                 note.Words = LineWordCount;
                 note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
+                note.LabelKind = LabelKind;
+                note.EquValue = LabelValue;
                 slot.Labels += LineLabel;
                 if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
             }
@@ -313,8 +318,8 @@ namespace {
 bool TakeScannedLine(const ScanNote& note, std::string_view labels) {
     if (note.Words != 0 && LocationCounter + note.Words - 1 > LastProgramAddress) return false;
     std::string_view label = labels.substr(note.LabelAt, note.LabelLength);
-    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, SymbolKind::Code, LocationCounter))
-        return false;
+    std::int32_t value = note.LabelKind == SymbolKind::Equ ? note.EquValue : LocationCounter;
+    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, note.LabelKind, value)) return false;
     ++MainLinesRead;
     ++LineNumber;
     LocationCounter = static_cast<std::uint16_t>(LocationCounter + note.Words);

@@ -105,8 +105,10 @@ const SymbolRecord* LookUpSymbol(std::string_view name) {
     return SlotFor(IndexSlots, name, HashName(name)).record;
 }
 
+constinit thread_local bool SymbolsWithheld = false;
+
 const SymbolRecord* FindSymbol(std::string_view name) {
-    const SymbolRecord* symbol = LookUpSymbol(name);
+    const SymbolRecord* symbol = SymbolsWithheld ? nullptr : LookUpSymbol(name);
     if (symbol == nullptr) SetErrorText(messages::LabelNotFound);
     return symbol;
 }

@@ -12,6 +12,9 @@ namespace asmcore {
 const SymbolRecord* LookUpSymbol(std::string_view name);
 // The same, with "Marke nicht gefunden" in ErrorText when there is none.
 const SymbolRecord* FindSymbol(std::string_view name);
+// While set on a thread, FindSymbol finds no symbol there: pass 1's workers leave the symbols,
+// which the main thread changes, alone.
+extern constinit thread_local bool SymbolsWithheld;
 // Puts a new record at the front; false, with "Assembler out of RAM", when memory is out
 // (for the record or for the index): the list and the index are unchanged then.
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);

@@ -94,14 +94,15 @@ protected:
     std::size_t pass1Pieces_ = 0;
 };
 
-// Modules of EQUs, labels, forward and backward jumps, HI()/LO(), SKIP, several-word DATA
-// lines, blank and comment lines, an ORG in between.
-// Names are told apart by prefix.
+// Modules of EQUs of numbers and of symbols, labels, forward and backward jumps, HI()/LO(), SKIP,
+// several-word DATA lines, blank and comment lines, an ORG in between. Names are told apart by
+// prefix.
 std::string Program(int modules, const std::string& prefix = "A") {
     std::string text = "; many modules\r\n" + prefix + "STATUS: EQU 3\r\n";
     for (int m = 0; m < modules; ++m) {
         std::string n = prefix + std::to_string(m);
         text += "COUNT" + n + ": EQU 20H+" + std::to_string(m % 16) + "\r\n";
+        text += "NEXT" + n + ": EQU COUNT" + n + "+HI(1FFH)\r\n";
         text += "M" + n + ":  MOVLW HI(TAB" + n + ")\r\n";
         text += "        MOVWF COUNT" + n + "\r\n\r\n";
         text += "L" + n + ":  DECFSZ COUNT" + n + ",F\r\n";
@@ -159,7 +160,7 @@ TEST_F(PassPiecesTest, LineNumbersThatWrapRound) {
         source += i % 1000 == 0 ? "X" + std::to_string(i) + ": NOP\r\n" : "; comment\r\n";
     source += "  GOTO X33000\r\n  GOTO MISSING\r\n";
     auto [run, taken] = ExpectSameInPieces(source);
-    EXPECT_EQ(run.LineNumber, 2 + 4 * 9 + 1 + 34000 + 2 - 65536);
+    EXPECT_EQ(run.LineNumber, 2 + 4 * 10 + 1 + 34000 + 2 - 65536);
     EXPECT_GT(taken, 4000u);
 }
 
