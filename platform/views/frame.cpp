@@ -59,10 +59,8 @@ void Frame::Draw(DrawContext& context) {
     context.WriteChar(0, 0, lines.topLeft, frame);
     context.WriteChar(1, 0, lines.horizontal, frame, w - 2);
     context.WriteChar(w - 1, 0, lines.topRight, frame);
-    for (int y = 1; y < h - 1; ++y) {
-        context.WriteChar(0, y, lines.vertical, frame);
-        context.WriteChar(w - 1, y, lines.vertical, frame);
-    }
+    context.Fill(Rect(0, 1, 1, h - 1), lines.vertical, frame);
+    context.Fill(Rect(w - 1, 1, w, h - 1), lines.vertical, frame);
     context.WriteChar(0, h - 1, lines.bottomLeft, frame);
     context.WriteChar(1, h - 1, lines.horizontal, frame, w - 2);
     context.WriteChar(w - 1, h - 1, lines.bottomRight, frame);

@@ -72,21 +72,17 @@ void ScrollBar::Draw(DrawContext& context) {
     Attribute controls = ColorOf(WindowColor::ScrollBarControls);
     int length = Length();
     int thumb = ThumbPos();
-    for (int i = 0; i < length; ++i) {
-        std::uint8_t ch = chars.track;
-        Attribute attr = page;
-        if (i == 0 || i == length - 1) {
-            ch = i == 0 ? chars.back : chars.forward;
-            attr = controls;
-        } else if (i == thumb) {
-            ch = chars.thumb;
-            attr = controls;
-        }
+    // The track along the whole bar, then the arrows at its ends and the thumb between.
+    context.Fill(IsVertical() ? Rect(0, 0, 1, length) : Rect(0, 0, length, 1), chars.track, page);
+    auto control = [&](int i, std::uint8_t ch) {
         if (IsVertical())
-            context.WriteChar(0, i, ch, attr);
+            context.WriteChar(0, i, ch, controls);
         else
-            context.WriteChar(i, 0, ch, attr);
-    }
+            context.WriteChar(i, 0, ch, controls);
+    };
+    if (thumb > 0 && thumb < length - 1) control(thumb, chars.thumb);
+    if (length > 1) control(length - 1, chars.forward);
+    if (length > 0) control(0, chars.back);
 }
 
 void ScrollBar::HandleEvent(Event& event) {
