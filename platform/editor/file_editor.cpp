@@ -97,15 +97,15 @@ Point FileEditor::CursorScreenPoint() const {
     return MakeGlobal(FileEditorCore::CursorScreenPoint());
 }
 
-void FileEditor::DrawLine(DrawContext& context, int y, int line) {
-    Attribute normal = ColorOf(WindowColor::Text);
-    LineColors colors{{}, normal, ColorOf(WindowColor::SelectedText)};
+void FileEditor::DrawLine(DrawContext& context, int y, int line, Attribute normal,
+                          Attribute selected) {
+    LineColors colors{{}, normal, selected};
     const EditBuffer& buffer = Buffer();
     bool inText = line < static_cast<int>(LineCount());
     std::size_t start = inText ? buffer.PosOfLine(static_cast<std::size_t>(line)) : 0;
     std::string text = inText ? buffer.Text(start, buffer.LineEnd(start)) : std::string();
     colors.text.assign(text.size(), normal);
-    ColorText(text, colors.text);
+    if (!text.empty()) ColorText(text, colors.text);
     ColorLine(line, colors);
 
     int width = Size().x;
@@ -146,8 +146,10 @@ void FileEditor::DrawLine(DrawContext& context, int y, int line) {
 }
 
 void FileEditor::Draw(DrawContext& context) {
+    Attribute normal = ColorOf(WindowColor::Text);
+    Attribute selected = ColorOf(WindowColor::SelectedText);
     for (int y = 0; y < Size().y; ++y)
-        DrawLine(context, y, Delta().y + y);
+        DrawLine(context, y, Delta().y + y, normal, selected);
 }
 
 void FileEditor::ConvertEvent(Event& event) {

@@ -52,8 +52,9 @@ protected:
     };
     virtual void ColorText(std::string_view /*text*/, std::vector<Attribute>& /*colors*/) const {}
     virtual void ColorLine(int /*line*/, LineColors& /*colors*/) const {}
-    // Draws text line `line` on row y.
-    void DrawLine(DrawContext& context, int y, int line);
+    // Draws text line `line` on row y, its text in normal and its selection in selected
+    // before ColorText and ColorLine change them.
+    void DrawLine(DrawContext& context, int y, int line, Attribute normal, Attribute selected);
     void Changed(unsigned what) override;
     void TrackMouse(Event& event);
 
