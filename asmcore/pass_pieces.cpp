@@ -12,6 +12,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <sched.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,11 +62,33 @@ void NoteCheckpointAt(std::uint64_t mark) {
 // work sets the pace.
 constexpr unsigned MostWorkers = 6;
 
+// The processors this process may run on (its affinity mask, which taskset and cpusets set).
+unsigned ProcessorsToRunOn() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// The workers for a pass of so many pieces; 0: the pass goes line by line. One processor gets
+// none. The main thread mostly waits for the workers, so two processors get two workers, but
+// each piece costs the two more processor time than it saves until there are twice as many.
 unsigned WorkersFor(std::size_t pieces) {
+    static const unsigned processors = ProcessorsToRunOn();
     unsigned workers = PassPieceSettings.Workers;
-    if (workers == 0)
-        workers = std::min(std::max(std::thread::hardware_concurrency(), 1u) - 1, MostWorkers);
+    std::size_t fewest = PassPieceSettings.MinimumPieces;
+    if (workers == 0) {
+        workers = processors == 1 ? 0 : std::min(std::max(processors - 1, 2u), MostWorkers);
+        if (processors == 2) fewest *= 2;
+    }
+    if (pieces < fewest) return 0;
     return static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
+}
+
+// Whether a pass may go in pieces at all.
+bool AnyWorkers() {
+    return WorkersFor(std::numeric_limits<std::size_t>::max()) != 0;
 }
 
 } // namespace
@@ -251,7 +274,8 @@ private:
 
 // Pass 1.
 
-ScanPieces::ScanPieces() : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr) {
+ScanPieces::ScanPieces()
+    : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr || !AnyWorkers()) {
     PiecesTaken = 0;
 }
 
@@ -273,7 +297,8 @@ bool ScanPieces::Start() {
         return false;
     }
     std::size_t pieces = starts_.size() - 1;
-    if (pieces < PassPieceSettings.MinimumPieces) return false;
+    unsigned workers = WorkersFor(pieces);
+    if (workers == 0) return false;
     auto scan = [this](std::size_t piece, PieceSlot& slot) {
         const std::uint64_t stop = starts_[piece + 1];
         slot.Notes.clear();
@@ -305,7 +330,7 @@ bool ScanPieces::Start() {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (pool_->Start(WorkersFor(pieces))) return true;
+    if (pool_->Start(workers)) return true;
     pool_.reset();
     return false;
 }
@@ -381,7 +406,7 @@ PieceTaken ScanPieces::TakePieceHere() {
 
 PassPieces::PassPieces(bool withListing, bool withObject)
     : withListing_(withListing), withObject_(withObject),
-      off_(Checkpoints.size() < PassPieceSettings.MinimumPieces + 2 ||
+      off_(Checkpoints.size() < 2 || WorkersFor(Checkpoints.size() - 2) == 0 ||
            SourceMarks.Mark == nullptr || LineWordsPlaced != nullptr) {
     PiecesTaken = 0;
     if (!off_) nextLines_ = Checkpoints.front().MainLines;
