@@ -23,16 +23,27 @@ bool IsQuote(char c) {
     return c == '\'' || c == '"';
 }
 
-// The kind of the word in the mnemonic's place, from the assembler's own table: its
-// directives are the rows that fix no word count.
+// A table name (upper case) against the word taken in upper case: below zero when the name
+// comes first, zero when they are the same.
+int CompareWithUpperWord(std::string_view name, std::string_view word) {
+    for (std::size_t i = 0; i < name.size() && i < word.size(); ++i) {
+        char c = word[i] >= 'a' && word[i] <= 'z' ? static_cast<char>(word[i] - 32) : word[i];
+        if (name[i] != c) return name[i] < c ? -1 : 1;
+    }
+    return name.size() < word.size() ? -1 : name.size() > word.size() ? 1 : 0;
+}
+
+// The kind of the word in the mnemonic's place, from the assembler's own table (in
+// alphabetical order): its directives are the rows that fix no word count.
 TokenKind MnemonicKind(std::string_view word) {
-    std::string upper(word);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
-    for (const asmcore::InstructionEntry& entry : asmcore::InstructionTable)
-        if (entry.name == upper)
-            return entry.wordCount == 0 ? TokenKind::Directive : TokenKind::Mnemonic;
-    return TokenKind::Unknown;
+    const auto& table = asmcore::InstructionTable;
+    auto entry = std::lower_bound(table.begin(), table.end(), word,
+                                  [](const asmcore::InstructionEntry& row, std::string_view w) {
+                                      return CompareWithUpperWord(row.name, w) < 0;
+                                  });
+    if (entry == table.end() || CompareWithUpperWord(entry->name, word) != 0)
+        return TokenKind::Unknown;
+    return entry->wordCount == 0 ? TokenKind::Directive : TokenKind::Mnemonic;
 }
 
 class LineReader {

@@ -9,7 +9,13 @@ EditBuffer::EditBuffer() : lineStarts_{0}, widthCounts_{{0, 1}} {}
 
 std::string EditBuffer::Text(std::size_t from, std::size_t to) const {
     std::string out;
-    if (to <= from) return out;
+    CopyText(from, to, out);
+    return out;
+}
+
+void EditBuffer::CopyText(std::size_t from, std::size_t to, std::string& out) const {
+    out.clear();
+    if (to <= from) return;
     out.reserve(to - from);
     // The part before the gap, then the part after it.
     if (from < gapStart_) out.append(&data_[from], std::min(to, gapStart_) - from);
@@ -17,7 +23,6 @@ std::string EditBuffer::Text(std::size_t from, std::size_t to) const {
         std::size_t start = std::max(from, gapStart_);
         out.append(&data_[start + GapLength()], to - start);
     }
-    return out;
 }
 
 void EditBuffer::MoveGap(std::size_t pos) {

@@ -21,6 +21,8 @@ public:
         return pos < gapStart_ ? data_[pos] : data_[pos + GapLength()];
     }
     std::string Text(std::size_t from, std::size_t to) const;
+    // The same text into out, whose storage is kept for the next call.
+    void CopyText(std::size_t from, std::size_t to, std::string& out) const;
     std::string Text() const { return Text(0, Size()); }
 
     // Both fail, changing nothing, when the text would grow beyond MaxSize.

@@ -99,11 +99,17 @@ Point FileEditor::CursorScreenPoint() const {
 
 void FileEditor::DrawLine(DrawContext& context, int y, int line, Attribute normal,
                           Attribute selected) {
-    LineColors colors{{}, normal, selected};
+    LineColors& colors = lineColors_;
+    colors.blank = normal;
+    colors.selected = selected;
     const EditBuffer& buffer = Buffer();
     bool inText = line < static_cast<int>(LineCount());
     std::size_t start = inText ? buffer.PosOfLine(static_cast<std::size_t>(line)) : 0;
-    std::string text = inText ? buffer.Text(start, buffer.LineEnd(start)) : std::string();
+    std::string& text = lineText_;
+    if (inText)
+        buffer.CopyText(start, buffer.LineEnd(start), text);
+    else
+        text.clear();
     colors.text.assign(text.size(), normal);
     if (!text.empty()) ColorText(text, colors.text);
     ColorLine(line, colors);

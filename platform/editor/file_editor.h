@@ -66,6 +66,9 @@ private:
     Indicator* indicator_;
     KeyPrefix prefix_ = KeyPrefix::None;
     bool loaded_ = true;
+    // Kept from line to line, so that drawing a line allocates nothing.
+    std::string lineText_;
+    LineColors lineColors_;
 };
 
 } // namespace platform
