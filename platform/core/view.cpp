@@ -17,6 +17,7 @@ Rect View::Extent() const {
 }
 
 void View::ChangeBounds(const Rect& bounds) {
+    if (bounds == bounds_) return;
     bounds_ = bounds;
     DrawView();
 }

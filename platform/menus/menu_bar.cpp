@@ -255,9 +255,6 @@ void MenuBar::HandleEvent(Event& event) {
             Execute(0, false, false);
         }
         break;
-    case evBroadcast:
-        if (event.message.command == cmCommandSetChanged) DrawView();
-        break;
     default:
         break;
     }

@@ -66,7 +66,21 @@ const StatusItem* StatusLine::ItemAt(Point where) const {
     return nullptr;
 }
 
+bool StatusLine::CommandStatesChanged() const {
+    const auto* items = CurrentItems();
+    if (items != drawnItems_) return true;
+    if (items == nullptr) return false;
+    for (std::size_t i = 0; i < items->size(); ++i)
+        if (CommandEnabled((*items)[i].command) != drawnEnabled_[i]) return true;
+    return false;
+}
+
 void StatusLine::Draw(DrawContext& context) {
+    drawnItems_ = CurrentItems();
+    drawnEnabled_.clear();
+    if (drawnItems_ != nullptr)
+        for (const auto& item : *drawnItems_)
+            drawnEnabled_.push_back(CommandEnabled(item.command));
     context.Fill(Extent(), ' ', platform::ColorOf(AppColor::StatusNormal));
     for (const auto& span : Spans()) {
         const StatusItem& item = *span.item;
@@ -122,7 +136,7 @@ void StatusLine::HandleEvent(Event& event) {
         }
         break;
     case evBroadcast:
-        if (event.message.command == cmCommandSetChanged) DrawView();
+        if (event.message.command == cmCommandSetChanged && CommandStatesChanged()) DrawView();
         break;
     default:
         break;

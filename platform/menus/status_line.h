@@ -35,9 +35,14 @@ private:
     const StatusItem* ItemAt(Point where) const;
     std::vector<StatusSpan> Spans() const;
     void TrackClick(Event& event);
+    // Whether an item's command is enabled or disabled otherwise than when last drawn.
+    bool CommandStatesChanged() const;
 
     StatusDefinition definition_;
     const StatusItem* pressed_ = nullptr;
+    // The items last drawn and whether the command of each was enabled then.
+    const std::vector<StatusItem>* drawnItems_ = nullptr;
+    std::vector<bool> drawnEnabled_;
 };
 
 } // namespace platform
