@@ -5,6 +5,8 @@
 #   flat  the block program of gen_bench_sources.py; gpasm only while it fits 8K words
 # gpasm runs quietly; past 8K words it reports the words written twice and goes on.
 # Usage: bench/run_telmur_bench.sh [TELMUR] [ROUNDS]   Run by hand; results go to stdout.
+# With TELMUR_BENCH_CPUS set (a taskset list such as 2,3) every command runs on those
+# processors only, as on a machine that has that many.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -12,6 +14,9 @@ telmur="$(realpath "${1:-$here/../build/default/bin/telmur}")"
 rounds="${2:-25}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+
+pinned=()
+if [ -n "${TELMUR_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$TELMUR_BENCH_CPUS"); fi
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
@@ -30,7 +35,7 @@ time_program() {
         peer=yes
     fi
     local t ours ours_cpu cat_ms cat_cpu theirs="-" theirs_cpu="-" vs_gpasm="-" vs_gpasm_cpu="-"
-    t=($("$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
+    t=($("${pinned[@]}" "$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
     ours=${t[0]} ours_cpu=${t[1]} cat_ms=${t[2]} cat_cpu=${t[3]}
     if [ "$peer" = yes ]; then
         theirs=${t[4]} theirs_cpu=${t[5]}
@@ -45,6 +50,7 @@ time_program() {
 
 cd "$work"
 echo "telmur: $telmur; medians of $rounds paired rounds, milliseconds: wall time | processor time"
+echo "processors: $("${pinned[@]}" nproc)${TELMUR_BENCH_CPUS:+ ($TELMUR_BENCH_CPUS)}; $(date -u '+%F %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-5s %8s %8s | %8s %8s %7s %6s %6s | %8s %8s %7s %6s %6s\n' kind lines symbols \
     telmur gpasm /gpasm cat /cat telmur gpasm /gpasm cat /cat
 for lines in 9000 20000 50000 100000; do
@@ -62,3 +68,4 @@ for measure in ms cpu; do
         "real $(ratio "$(cat real100000.$measure)" "$(cat real20000.$measure)")x," \
         "flat $(ratio "$(cat bench100000.$measure)" "$(cat bench20000.$measure)")x (linear is 5x)"
 done
+echo "done: $(date -u '+%H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg)"
