@@ -96,6 +96,10 @@ void ResetEnabledCommands() {
     s.changed = false;
 }
 
+bool CommandSetChanged() {
+    return Enabled().changed;
+}
+
 bool TakeCommandSetChanged() {
     bool changed = Enabled().changed;
     Enabled().changed = false;

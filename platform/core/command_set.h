@@ -44,5 +44,7 @@ void DisableCommands(std::initializer_list<std::uint16_t> commands);
 void ResetEnabledCommands();
 // Whether the set changed since the last call; the call clears the flag.
 bool TakeCommandSetChanged();
+// Whether the set changed since the last TakeCommandSetChanged, the flag left as it is.
+bool CommandSetChanged();
 
 } // namespace platform

@@ -146,7 +146,11 @@ void Program::HandleEvent(Event& event) {
 }
 
 void Program::Idle() {
-    if (TakeCommandSetChanged()) Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    if (!TakeCommandSetChanged()) return;
+    Message(this, evBroadcast, cmCommandSetChanged, nullptr);
+    // A view that changed commands on hearing of it: the views hear of that at the next idle
+    // turn, and the screen shows it at once.
+    if (CommandSetChanged()) RequestRedraw();
 }
 
 void Program::EventError(Event& event) {
