@@ -158,10 +158,11 @@ const ide::RunPacing FuzzPacing{std::chrono::hours(1), 10'000, std::chrono::mill
 
 // libFuzzer's option for this target, in front of the command line's (which win). An input
 // runs much of the IDE, so it has many features: the power schedule counts as rare only the
-// features seen at most 8 times (not 255), which keeps its bookkeeping of them from costing
-// more than the input itself.
+// 100 rarest features and those seen once (not up to 255 times), which keeps its bookkeeping
+// of them (a search of the rare ones for each feature of each run) from costing more than
+// the input itself.
 void PutDefaultOptions(int* argc, char*** argv) {
-    static std::string rareFeatures = "-entropic_feature_frequency_threshold=8";
+    static std::string rareFeatures = "-entropic_feature_frequency_threshold=1";
     static std::vector<char*> arguments;
     arguments.assign(*argv, *argv + *argc);
     arguments.insert(arguments.begin() + 1, rareFeatures.data());
