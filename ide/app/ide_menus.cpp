@@ -10,8 +10,8 @@ using common::operator""_cp437;
 
 using namespace platform;
 
-MenuDefinition IdeMenus() {
-    return {
+const std::shared_ptr<const MenuDefinition>& IdeMenus() {
+    static const auto menus = std::make_shared<const MenuDefinition>(MenuDefinition{
         SubMenu(std::string("~≡~"_cp437))
             .Item("~V~ideo 80 x 25", "F7", kbF7, cmIdeVideo80x25)
             .Item("Video ~h~igh", "Alt-F7", kbAltF7, cmIdeVideoHigh)
@@ -72,26 +72,29 @@ MenuDefinition IdeMenus() {
             .Item("~C~lose", "Alt-F3", kbAltF3, cmClose)
             .Separator()
             .Item("Ca~l~culator", "Alt-C", kbAltC, cmIdeCalculator),
-    };
+    });
+    return menus;
 }
 
-StatusDefinition IdeStatusKeys() {
-    return {StatusDef(0, 0xFFFF)
-                .Key("", kbF1, cmIdeKeyHelp)
-                .Key("~F2~ Save", kbF2, cmSave)
-                .Key("~F3~ Open", kbF3, cmIdeOpen)
-                .Key("~AltF3~ Close", kbAltF3, cmClose)
-                .Key("~F5~ Zoom", kbF5, cmZoom)
-                .Key("~F6~ Next", kbF6, cmNext)
-                .Key("", kbF7, cmIdeVideo80x25)
-                .Key("", kbAltF7, cmIdeVideoHigh)
-                .Key("", kbShiftF7, cmIdeVideoSpecial)
-                .Key("Alt~F8~ Brenzo", kbAltF8, cmIdeRunProgrammer)
-                .Key("~F9~ Assemble", kbF9, cmIdeAssemble)
-                .Key("~F10~ Menu", kbF10, cmMenu)
-                .Key("", kbAltC, cmIdeCalculator)
-                .Key("", kbAltP, cmIdePrintList)
-                .Key("", kbCtrlF5, cmResize)};
+const std::shared_ptr<const StatusDefinition>& IdeStatusKeys() {
+    static const auto keys = std::make_shared<const StatusDefinition>(
+        StatusDefinition{StatusDef(0, 0xFFFF)
+                             .Key("", kbF1, cmIdeKeyHelp)
+                             .Key("~F2~ Save", kbF2, cmSave)
+                             .Key("~F3~ Open", kbF3, cmIdeOpen)
+                             .Key("~AltF3~ Close", kbAltF3, cmClose)
+                             .Key("~F5~ Zoom", kbF5, cmZoom)
+                             .Key("~F6~ Next", kbF6, cmNext)
+                             .Key("", kbF7, cmIdeVideo80x25)
+                             .Key("", kbAltF7, cmIdeVideoHigh)
+                             .Key("", kbShiftF7, cmIdeVideoSpecial)
+                             .Key("Alt~F8~ Brenzo", kbAltF8, cmIdeRunProgrammer)
+                             .Key("~F9~ Assemble", kbF9, cmIdeAssemble)
+                             .Key("~F10~ Menu", kbF10, cmMenu)
+                             .Key("", kbAltC, cmIdeCalculator)
+                             .Key("", kbAltP, cmIdePrintList)
+                             .Key("", kbCtrlF5, cmResize)});
+    return keys;
 }
 
 } // namespace ide

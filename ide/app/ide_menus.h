@@ -4,10 +4,13 @@
 #include "platform/menus/menu_items.h"
 #include "platform/menus/status_items.h"
 
+#include <memory>
+
 namespace ide {
 
-platform::MenuDefinition IdeMenus();
+// Made at the first call, the same for every start of the IDE.
+const std::shared_ptr<const platform::MenuDefinition>& IdeMenus();
 // One definition for every help context; the keys without a text are heard but not shown.
-platform::StatusDefinition IdeStatusKeys();
+const std::shared_ptr<const platform::StatusDefinition>& IdeStatusKeys();
 
 } // namespace ide

@@ -13,7 +13,10 @@
 namespace platform {
 
 MenuBar::MenuBar(const Rect& bounds, MenuDefinition menus)
-    : View(bounds), menus_(std::move(menus)) {
+    : MenuBar(bounds, std::make_shared<const MenuDefinition>(std::move(menus))) {}
+
+MenuBar::MenuBar(const Rect& bounds, std::shared_ptr<const MenuDefinition> menus)
+    : View(bounds), definition_(std::move(menus)), menus_(*definition_) {
     growMode = gfGrowHiX;
     options |= ofPostProcess;
 }

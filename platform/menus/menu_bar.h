@@ -6,12 +6,16 @@
 #include "platform/menus/menu_box.h"
 #include "platform/menus/menu_items.h"
 
+#include <memory>
+
 namespace platform {
 
 class MenuBar : public View {
 public:
     // bounds: the line in the owner (the program) where the titles go.
     MenuBar(const Rect& bounds, MenuDefinition menus);
+    // A definition made once and shared by every bar that shows it.
+    MenuBar(const Rect& bounds, std::shared_ptr<const MenuDefinition> menus);
 
     const MenuDefinition& Menus() const { return menus_; }
     // The title selected while the menu is open, -1 while it is closed.
@@ -46,7 +50,8 @@ private:
     void SessionMouse(const Event& event, bool& mouseHeld, std::uint16_t& chosen);
     void Leave() { running_ = false; }
 
-    MenuDefinition menus_;
+    std::shared_ptr<const MenuDefinition> definition_;
+    const MenuDefinition& menus_;
     int current_ = -1;
     MenuBox* box_ = nullptr;
     bool running_ = false;

@@ -46,7 +46,10 @@ std::vector<StatusSpan> StatusLine::Spans() const {
 }
 
 StatusLine::StatusLine(const Rect& bounds, StatusDefinition definition)
-    : View(bounds), definition_(std::move(definition)) {
+    : StatusLine(bounds, std::make_shared<const StatusDefinition>(std::move(definition))) {}
+
+StatusLine::StatusLine(const Rect& bounds, std::shared_ptr<const StatusDefinition> definition)
+    : View(bounds), shared_(std::move(definition)), definition_(*shared_) {
     growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
     options |= ofPostProcess;
 }

@@ -4,6 +4,8 @@
 #include "platform/core/view.h"
 #include "platform/menus/status_items.h"
 
+#include <memory>
+
 namespace platform {
 
 // Where a shown item lies on a line: its cells from x on, its text one cell in.
@@ -21,6 +23,8 @@ class StatusLine : public View {
 public:
     // bounds: the line in the owner (the program) where the keys go.
     StatusLine(const Rect& bounds, StatusDefinition definition);
+    // A definition made once and shared by every line that shows it.
+    StatusLine(const Rect& bounds, std::shared_ptr<const StatusDefinition> definition);
 
     // The items for the help context of the focused view (none when no range covers it).
     const std::vector<StatusItem>* CurrentItems() const;
@@ -38,7 +42,8 @@ private:
     // Whether an item's command is enabled or disabled otherwise than when last drawn.
     bool CommandStatesChanged() const;
 
-    StatusDefinition definition_;
+    std::shared_ptr<const StatusDefinition> shared_;
+    const StatusDefinition& definition_;
     const StatusItem* pressed_ = nullptr;
     // The items last drawn and whether the command of each was enabled then.
     const std::vector<StatusItem>* drawnItems_ = nullptr;
