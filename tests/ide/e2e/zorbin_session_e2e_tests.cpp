@@ -101,7 +101,7 @@ TEST_F(ZorbinSession, TermQuitAndIntEndItTheSameWayWithTheirOwnStatus) {
         EXPECT_EQ(Status(), std::to_string(128 + signal) + "\n");
         EXPECT_EQ(ReadFileBytes(dir_ / "u.pic.save"), "X");
         EXPECT_EQ(ReadFileBytes(dir_ / "after.txt"), ReadFileBytes(dir_ / "before.txt"));
-        tmux_->Run({"kill-server"});
+        NewTmuxServer(std::to_string(signal));
     }
 }
 

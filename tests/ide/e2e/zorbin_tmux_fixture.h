@@ -22,9 +22,14 @@ protected:
     void SetUp() override {
         std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         dir_ = test_support::FreshDirectory(prefix_ + "_" + name);
-        tmux_ = std::make_unique<test_support::TmuxSession>(
-            prefix_ + "_" + std::to_string(getpid()) + "_" + name, dir_);
+        socket_ = prefix_ + "_" + std::to_string(getpid()) + "_" + name;
+        tmux_ = std::make_unique<test_support::TmuxSession>(socket_, dir_);
         if (!tmux_->Installed()) GTEST_SKIP() << "tmux is not installed";
+    }
+    // Ends this tmux server and takes a new one on a socket of its own: a session started on
+    // the old socket at once may reach the old server while it still ends, and fail.
+    void NewTmuxServer(const std::string& round) {
+        tmux_ = std::make_unique<test_support::TmuxSession>(socket_ + "_" + round, dir_);
     }
     // Ending the session hangs zorbin up, which may still write its .save files: the
     // directory goes once they are written.
@@ -49,6 +54,7 @@ protected:
 
 private:
     std::string prefix_;
+    std::string socket_;
 };
 
 } // namespace zorbin_e2e
