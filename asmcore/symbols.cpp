@@ -84,6 +84,15 @@ void ReserveIndexSlot() {
     IndexSlots.swap(grown);
 }
 
+// A new record of the name at the list's front, filed in its slot of the index, which has room
+// for it; throws std::bad_alloc, the list and the index unchanged.
+void PutRecord(IndexSlot& slot, std::string_view name, std::uint32_t hash, SymbolKind kind,
+               std::int32_t value) {
+    SymbolList = new SymbolRecord{SymbolList, std::string(name), kind, value};
+    if (slot.record == nullptr) ++IndexedNames;
+    slot = {SymbolList, hash};
+}
+
 std::string_view KindName(SymbolKind kind) {
     return kind == SymbolKind::Code ? "CODE" : "EQU";
 }
@@ -113,44 +122,31 @@ const SymbolRecord* FindSymbol(std::string_view name) {
     return symbol;
 }
 
+std::uint32_t SymbolHash(std::string_view name) {
+    return HashName(name);
+}
+
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
+    std::uint32_t hash = HashName(name);
     try {
         ReserveIndexSlot();
-        SymbolList = new SymbolRecord{SymbolList, std::string(name), kind, value};
+        PutRecord(SlotFor(IndexSlots, name, hash), name, hash, kind, value);
     } catch (const std::bad_alloc&) {
         SetErrorText(messages::OutOfMemory);
         return false;
     }
-    std::uint32_t hash = HashName(name);
-    IndexSlot& slot = SlotFor(IndexSlots, name, hash);
-    if (slot.record == nullptr) ++IndexedNames;
-    slot = {SymbolList, hash};
     return true;
-}
-
-std::uint32_t SymbolHash(std::string_view name) {
-    return HashName(name);
 }
 
 bool AddNewSymbol(std::string_view name, std::uint32_t hash, SymbolKind kind, std::int32_t value) {
     try {
         ReserveIndexSlot();
+        IndexSlot& slot = SlotFor(IndexSlots, name, hash);
+        if (slot.record != nullptr) return false;
+        PutRecord(slot, name, hash, kind, value);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    IndexSlot& slot = SlotFor(IndexSlots, name, hash);
-    if (slot.record != nullptr) return false;
-    SymbolRecord* record = new (std::nothrow) SymbolRecord{SymbolList, std::string(), kind, value};
-    if (record == nullptr) return false;
-    try {
-        record->name = name;
-    } catch (const std::bad_alloc&) {
-        delete record;
-        return false;
-    }
-    SymbolList = record;
-    slot = {record, hash};
-    ++IndexedNames;
     return true;
 }
 
