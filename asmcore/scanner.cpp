@@ -61,6 +61,13 @@ void SkipBlankRun() {
 
 namespace {
 
+// The end of the run of plain operand characters from index from on, at most up to limit.
+std::size_t PlainRunEnd(std::string_view line, std::size_t from, std::size_t limit) {
+    while (from < limit && PlainOperandChars[static_cast<unsigned char>(line[from])])
+        ++from;
+    return from;
+}
+
 // The length of the run of identifier characters at index first, at most 32.
 std::size_t IdentifierRun(std::string_view line, std::size_t first) {
     std::size_t limit = std::min(line.size() - first, MaxIdentifier);
@@ -123,8 +130,7 @@ std::string_view ReadOperand(int maxLength) {
         auto room = static_cast<std::size_t>(counter <= maxLength ? maxLength - counter + 1 : 0);
         std::size_t limit = std::min(line.size(), at + room);
         std::size_t from = at;
-        while (at < limit && PlainOperandChars[static_cast<unsigned char>(line[at])])
-            ++at;
+        at = PlainRunEnd(line, from, limit);
         counter += static_cast<int>(at - from);
         LineColumn = static_cast<std::int16_t>(at + 1);
         if (counter > maxLength) {
@@ -166,9 +172,7 @@ bool TakePlainOperand() {
     const std::string_view line = LineText;
     auto at = static_cast<std::size_t>(LineColumn - 1);
     std::size_t limit = std::min(line.size(), at + 63);
-    std::size_t end = at;
-    while (end < limit && PlainOperandChars[static_cast<unsigned char>(line[end])])
-        ++end;
+    std::size_t end = PlainRunEnd(line, at, limit);
     if (end == line.size()) {
         LineColumn = static_cast<std::int16_t>(end + 1);
         return true;
