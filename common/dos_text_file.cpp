@@ -191,8 +191,12 @@ std::size_t DosTextReader::LineStartFrom(std::size_t position) const {
     const char* stop = FindLineStop(bytes_.get() + position - 1);
     auto at = static_cast<std::size_t>(stop - bytes_.get());
     if (at >= size_ || *stop == CtrlZ) return size_; // nothing after a Ctrl-Z is read
+    return PastLineEnd(at);
+}
+
+std::size_t DosTextReader::PastLineEnd(std::size_t at) const {
     ++at;
-    if (*stop == '\r' && at < size_ && bytes_[at] == '\n') ++at;
+    if (bytes_[at - 1] == '\r' && at < size_ && bytes_[at] == '\n') ++at;
     return at;
 }
 
@@ -203,11 +207,7 @@ std::size_t DosTextReader::TakeLine(std::size_t position, std::string& line) con
     line.clear();
     line.append(begin, std::min(length, MaxLineLength));
     position += length;
-    if (position < size_ && *stop != CtrlZ) {
-        ++position;
-        if (*stop == '\r' && position < size_ && bytes_[position] == '\n') ++position;
-    }
-    return position;
+    return position < size_ && *stop != CtrlZ ? PastLineEnd(position) : position;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {

@@ -81,6 +81,8 @@ private:
     bool AtEndOfBytes() const { return AtEndOfBytes(position_); }
     // Takes the line at position, which is not at the end; the position after it.
     std::size_t TakeLine(std::size_t position, std::string& line) const;
+    // The position after the CR, LF or CR LF that ends a line at that index of the bytes.
+    std::size_t PastLineEnd(std::size_t at) const;
     void DropBytes();
 
     bool open_ = false;
