@@ -16,13 +16,13 @@ MenuBar::MenuBar(const Rect& bounds, MenuDefinition menus)
     : MenuBar(bounds, std::make_shared<const MenuDefinition>(std::move(menus))) {}
 
 MenuBar::MenuBar(const Rect& bounds, std::shared_ptr<const MenuDefinition> menus)
-    : View(bounds), definition_(std::move(menus)), menus_(*definition_) {
+    : View(bounds), menus_(std::move(menus)) {
     growMode = gfGrowHiX;
     options |= ofPostProcess;
 }
 
 int MenuBar::TitleWidth(int title) const {
-    return TildeTextWidth(menus_[title].title) + 2;
+    return TildeTextWidth(Menus()[title].title) + 2;
 }
 
 int MenuBar::TitleX(int title) const {
@@ -35,23 +35,23 @@ int MenuBar::TitleX(int title) const {
 int MenuBar::TitleAt(Point where) const {
     if (!MouseInView(where)) return -1;
     int x = MakeLocal(where).x;
-    for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
+    for (int i = 0; i < static_cast<int>(Menus().size()); ++i)
         if (x >= TitleX(i) && x < TitleX(i) + TitleWidth(i)) return i;
     return -1;
 }
 
 int MenuBar::TitleForChar(char typed) const {
     if (typed == 0) return -1;
-    for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
-        if (HotKey(menus_[i].title) == typed) return i;
+    for (int i = 0; i < static_cast<int>(Menus().size()); ++i)
+        if (HotKey(Menus()[i].title) == typed) return i;
     return -1;
 }
 
 int MenuBar::TitleForAltKey(KeyCode key) const {
     // Alt-Space opens a title that has no letter or digit, the system menu ("~≡~").
     if (key == kbAltSpace) {
-        for (int i = 0; i < static_cast<int>(menus_.size()); ++i)
-            if (!std::isalnum(static_cast<unsigned char>(HotKey(menus_[i].title)))) return i;
+        for (int i = 0; i < static_cast<int>(Menus().size()); ++i)
+            if (!std::isalnum(static_cast<unsigned char>(HotKey(Menus()[i].title)))) return i;
         return -1;
     }
     return TitleForChar(AltChar(key));
@@ -59,7 +59,7 @@ int MenuBar::TitleForAltKey(KeyCode key) const {
 
 const MenuItem* MenuBar::ItemForKey(KeyCode key) const {
     if (key == kbNoKey) return nullptr;
-    for (const auto& menu : menus_)
+    for (const auto& menu : Menus())
         for (const auto& item : menu.items)
             if (!item.IsSeparator() && item.keyCode == key && CommandEnabled(item.command))
                 return &item;
@@ -70,7 +70,7 @@ void MenuBar::Open(int title) {
     CloseBox();
     Group* owner = Owner();
     if (owner == nullptr) return;
-    const SubMenu& menu = menus_[title];
+    const SubMenu& menu = Menus()[title];
     Point size = MenuBox::SizeFor(menu);
     Point at = Origin() + Point{TitleX(title), 1};
     // Keep the drop-down on the screen at the right edge.
@@ -98,7 +98,7 @@ void MenuBar::SelectTitle(int title, bool dropDown) {
 
 void MenuBar::Execute(int title, bool dropDown, bool mouseHeld) {
     Program* program = Program::Instance();
-    if (program == nullptr || menus_.empty() || running_) return;
+    if (program == nullptr || Menus().empty() || running_) return;
     running_ = true;
     SelectTitle(title, dropDown);
     std::uint16_t chosen = 0;
@@ -124,7 +124,7 @@ void MenuBar::Execute(int title, bool dropDown, bool mouseHeld) {
 }
 
 void MenuBar::SessionKey(const platform::KeyEvent& key, std::uint16_t& chosen) {
-    int count = static_cast<int>(menus_.size());
+    int count = static_cast<int>(Menus().size());
     if (box_ != nullptr) {
         switch (box_->TrackKey(key)) {
         case MenuAction::Choose:
@@ -219,7 +219,7 @@ void MenuBar::SessionMouse(const Event& event, bool& mouseHeld, std::uint16_t& c
 
 void MenuBar::Draw(DrawContext& context) {
     context.Fill(Extent(), ' ', platform::ColorOf(AppColor::MenuNormal));
-    for (int i = 0; i < static_cast<int>(menus_.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(Menus().size()); ++i) {
         bool selected = i == current_;
         Attribute normal =
             platform::ColorOf(selected ? AppColor::MenuSelected : AppColor::MenuNormal);
@@ -227,7 +227,7 @@ void MenuBar::Draw(DrawContext& context) {
             platform::ColorOf(selected ? AppColor::MenuSelectedShortcut : AppColor::MenuShortcut);
         int x = TitleX(i);
         context.WriteChar(x, 0, ' ', normal, TitleWidth(i));
-        context.WriteTildeText(x + 1, 0, menus_[i].title, normal, shortcut);
+        context.WriteTildeText(x + 1, 0, Menus()[i].title, normal, shortcut);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     // A definition made once and shared by every bar that shows it.
     MenuBar(const Rect& bounds, std::shared_ptr<const MenuDefinition> menus);
 
-    const MenuDefinition& Menus() const { return menus_; }
+    const MenuDefinition& Menus() const { return *menus_; }
     // The title selected while the menu is open, -1 while it is closed.
     int CurrentTitle() const { return current_; }
     // The open drop-down, nullptr for none.
@@ -50,8 +50,7 @@ private:
     void SessionMouse(const Event& event, bool& mouseHeld, std::uint16_t& chosen);
     void Leave() { running_ = false; }
 
-    std::shared_ptr<const MenuDefinition> definition_;
-    const MenuDefinition& menus_;
+    std::shared_ptr<const MenuDefinition> menus_;
     int current_ = -1;
     MenuBox* box_ = nullptr;
     bool running_ = false;

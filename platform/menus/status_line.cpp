@@ -49,14 +49,14 @@ StatusLine::StatusLine(const Rect& bounds, StatusDefinition definition)
     : StatusLine(bounds, std::make_shared<const StatusDefinition>(std::move(definition))) {}
 
 StatusLine::StatusLine(const Rect& bounds, std::shared_ptr<const StatusDefinition> definition)
-    : View(bounds), shared_(std::move(definition)), definition_(*shared_) {
+    : View(bounds), definition_(std::move(definition)) {
     growMode = gfGrowLoY | gfGrowHiX | gfGrowHiY;
     options |= ofPostProcess;
 }
 
 const std::vector<StatusItem>* StatusLine::CurrentItems() const {
     std::uint16_t context = Owner() != nullptr ? FocusedHelpContext(*Owner()) : helpContext;
-    for (const auto& def : definition_)
+    for (const auto& def : *definition_)
         if (def.Covers(context)) return &def.items;
     return nullptr;
 }

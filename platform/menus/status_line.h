@@ -42,8 +42,7 @@ private:
     // Whether an item's command is enabled or disabled otherwise than when last drawn.
     bool CommandStatesChanged() const;
 
-    std::shared_ptr<const StatusDefinition> shared_;
-    const StatusDefinition& definition_;
+    std::shared_ptr<const StatusDefinition> definition_;
     const StatusItem* pressed_ = nullptr;
     // The items last drawn and whether the command of each was enabled then.
     const std::vector<StatusItem>* drawnItems_ = nullptr;
