@@ -124,6 +124,8 @@ namespace {
 constexpr std::size_t SlotBits = 8;
 constexpr std::size_t HashSlots = std::size_t{1} << SlotBits;
 static_assert(std::size(Rows) < 256, "row numbers are kept in a byte");
+// The editor's colouring finds a name by a binary search of the table.
+static_assert(std::ranges::is_sorted(Rows, {}, &InstructionEntry::name), "rows in name order");
 
 constexpr std::size_t LongestName = [] {
     std::size_t longest = 0;
