@@ -214,6 +214,34 @@ bool OpenForRead(DosTextReader& reader, const std::string& name) {
     return reader.Open(name);
 }
 
+namespace {
+// Without O_NONBLOCK the open of a FIFO would wait for a reader; once open, writes wait
+// again as they should.
+constexpr int WriteFlags = O_WRONLY | O_NONBLOCK | O_CLOEXEC;
+
+bool SameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file, created or emptied, open for writing. ext4 writes a file back as soon as the
+// opening through which it was emptied is closed (auto_da_alloc), which made the close and the
+// next run's emptying cost milliseconds; a regular file is therefore written through a second
+// opening of its own, and written back in the system's own time, as a new file is.
+int OpenEmptied(const std::string& name) {
+    int emptied = ::open(name.c_str(), WriteFlags | O_CREAT | O_TRUNC, 0666);
+    struct stat before {};
+    if (emptied < 0 || ::fstat(emptied, &before) != 0 || !S_ISREG(before.st_mode)) return emptied;
+    int fd = ::open(name.c_str(), WriteFlags);
+    struct stat after {};
+    if (fd >= 0 && ::fstat(fd, &after) == 0 && SameInode(before, after)) {
+        ::close(emptied);
+        return fd;
+    }
+    if (fd >= 0) ::close(fd); // the name was given to another file meanwhile
+    return emptied;
+}
+} // namespace
+
 DosFileWriter::~DosFileWriter() {
     if (file_ != nullptr) std::fclose(file_);
 }
@@ -222,9 +250,7 @@ bool DosFileWriter::Create(const std::string& name) {
     Close();
     name_ = name;
     error_ = 0;
-    // Without O_NONBLOCK the open of a FIFO would wait for a reader; once open, writes wait
-    // again as they should.
-    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = OpenEmptied(name);
     if (fd < 0) {
         error_ = errno;
         return false;

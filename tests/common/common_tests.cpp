@@ -236,6 +236,26 @@ TEST(DosFileWriter, AFifoIsWrittenOnlyWhileSomeoneReadsIt) {
     std::filesystem::remove_all(dir);
 }
 
+// An existing output is emptied and written in place: a link to it reads the new bytes only.
+TEST(DosFileWriter, AnExistingFileIsEmptiedAndKeepsItsLinks) {
+    auto dir = std::filesystem::temp_directory_path() / "common_tests_rewrite";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string name = (dir / "out.HEX").string(), link = (dir / "link.HEX").string();
+    std::ofstream(name, std::ios::binary) << std::string(100000, 'x');
+    std::filesystem::create_hard_link(name, link);
+    DosFileWriter writer;
+    ASSERT_TRUE(writer.Create(name));
+    EXPECT_TRUE(writer.Write(":00000001FF\r\n"));
+    EXPECT_TRUE(writer.Close());
+    for (const std::string& path : {name, link}) {
+        std::ifstream file(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, ":00000001FF\r\n") << path;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SameFile, EqualNamesAndLinksToOneFile) {
     auto dir = std::filesystem::temp_directory_path() / "common_tests_same";
     std::filesystem::remove_all(dir);
