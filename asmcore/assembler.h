@@ -30,7 +30,7 @@ struct MainSourceMarks {
     // The line at mark into line, as ReadSourceLine reads it, and the mark moved past it;
     // false at the end. Like the two below it may run on any thread while the main source
     // stays open, and touches none of the core's state.
-    bool (*ReadLineAt)(std::uint64_t& mark, std::string& line);
+    bool (*ReadLineAt)(std::uint64_t& mark, std::string_view& line);
     // The mark of the first line that starts at or after mark, or End().
     std::uint64_t (*LineStartFrom)(std::uint64_t mark);
     // The mark of the main source's end.
@@ -45,7 +45,10 @@ extern MainSourceMarks SourceMarks;
 // Told in pass 2 of each line that places program words: the address of its first word
 // and how many (the line is LineNumber of the file at IncludeDepth); nullptr: nobody asks.
 extern void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount);
-extern thread_local std::string LineText; // current line without its end, at most 255 characters
+// The current line without its end, at most 255 characters. Its bytes are the host's: they
+// stay as they are until the host reads the next line, and the host keeps a copy of them
+// where it drops them before.
+extern constinit thread_local std::string_view LineText;
 extern constinit thread_local std::int16_t
     LineColumn; // 1-based scan position, may run past the end
 extern constinit thread_local std::int16_t LineNumber; // number of the current line within its file

@@ -23,7 +23,7 @@ constexpr AsmHooks DefaultHooks = {NoLine, NoRewind, NoPush, NoPop, NoOutput, No
 constinit thread_local AsmHooks Hooks = DefaultHooks;
 MainSourceMarks SourceMarks{};
 void (*LineWordsPlaced)(std::uint16_t address, std::uint16_t wordCount) = nullptr;
-thread_local std::string LineText;
+constinit thread_local std::string_view LineText;
 constinit thread_local std::int16_t LineColumn = 1;
 constinit thread_local std::int16_t LineNumber = 0;
 thread_local std::string ErrorText;
@@ -35,7 +35,7 @@ constinit thread_local bool EndReached = false;
 constinit thread_local std::uint32_t MainLinesRead = 0;
 
 thread_local std::string LineLabel;
-thread_local std::string Mnemonic;
+constinit thread_local std::string_view Mnemonic;
 constinit thread_local SymbolKind LabelKind = SymbolKind::Code;
 constinit thread_local std::int32_t LabelValue = 0;
 constinit thread_local std::array<std::int16_t, 4> OperandColumn{};
@@ -63,10 +63,8 @@ void PrepareThreadState() {
     // unit's own, it goes through this unit's making of them, where a use of one of the others
     // here may go through another unit's, which leaves them to this one.
     ErrorFileName.clear();
-    LineText.clear();
     ErrorText.clear();
     LineLabel.clear();
-    Mnemonic.clear();
 }
 
 void SetErrorText(std::string_view message) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace asmcore {
 
@@ -34,7 +35,8 @@ extern constinit thread_local std::uint32_t MainLinesRead; // lines of the main 
 
 // Line state, cleared at the start of every line.
 extern thread_local std::string LineLabel;
-extern thread_local std::string Mnemonic;
+// A part of LineText, or of the scanner's own buffer where the first word joins two parts.
+extern constinit thread_local std::string_view Mnemonic;
 extern constinit thread_local SymbolKind LabelKind;
 extern constinit thread_local std::int32_t LabelValue;
 extern constinit thread_local std::array<std::int16_t, 4> OperandColumn; // indexed 1 to 3

@@ -156,11 +156,13 @@ constexpr std::uint64_t NameKey(std::string_view name) {
     return UpperCaseBytes(bytes);
 }
 
-// NameKey of a string of at most eight characters: where its buffer holds eight bytes (a
-// string's buffer has room for 15 characters and the closing NUL), they are loaded at once
-// and cut to its length.
-std::uint64_t NameKeyOf(const std::string& name) {
-    if (std::endian::native != std::endian::little || name.capacity() < sizeof(std::uint64_t))
+// NameKey of a name of at most eight characters: where eight bytes from its first lie
+// within LineText, they are loaded at once and cut to its length.
+std::uint64_t NameKeyOf(std::string_view name) {
+    std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(name.data()) -
+                            reinterpret_cast<std::uintptr_t>(LineText.data());
+    if (std::endian::native != std::endian::little ||
+        offset + sizeof(std::uint64_t) > LineText.size())
         return NameKey(name);
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, name.data(), sizeof bytes);

@@ -21,7 +21,7 @@ enum class Pass { One, Two, Scan };
 
 template <Pass pass> void ClearLineState() {
     LineLabel.clear();
-    Mnemonic.clear();
+    Mnemonic = {};
     LineWordCount = 0;
     OperandColumn.fill(0);
     OperandCount = 0;
@@ -63,7 +63,7 @@ template <Pass pass> bool AssembleStatement() {
     if (!ReadFirstWord(Mnemonic)) return false;
     if (WithinLine() && CharAtColumn() == ':') {
         LineLabel.append(Mnemonic); // the first word was the label
-        Mnemonic.clear();
+        Mnemonic = {};
         if constexpr (pass != Pass::Scan) {
             if (!CheckLabel<pass>()) return false;
         }

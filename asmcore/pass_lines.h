@@ -12,7 +12,7 @@ inline bool NextSourceLine() {
         LineNumber = Hooks.PopInclude();
         ok = Hooks.ReadSourceLine();
     }
-    if (LineText.size() > MaxLineText) LineText.resize(MaxLineText);
+    if (LineText.size() > MaxLineText) LineText = LineText.substr(0, MaxLineText);
     if (ok && IncludeDepth == 0) ++MainLinesRead;
     return ok;
 }

@@ -85,34 +85,49 @@ bool IdentifierFits(std::size_t taken) {
 
 } // namespace
 
-bool ReadIdentifier(std::string& word) {
+namespace {
+
+// A first word whose parts stand apart in the line.
+constinit thread_local std::array<char, MaxIdentifier> JoinedFirstWord{};
+
+} // namespace
+
+bool ReadIdentifier(std::string_view& word) {
     SkipBlanks();
     const std::string_view line = LineText;
     auto first = static_cast<std::size_t>(LineColumn - 1);
     std::size_t taken = 0;
+    word = {};
     if (first < line.size()) {
         taken = IdentifierRun(line, first);
-        if (word.size() < MaxIdentifier)
-            word.append(line.data() + first, std::min(taken, MaxIdentifier - word.size()));
+        word = line.substr(first, taken);
         LineColumn = static_cast<std::int16_t>(LineColumn + taken);
     }
     return IdentifierFits(taken);
 }
 
-bool ReadFirstWord(std::string& word) {
+bool ReadFirstWord(std::string_view& word) {
     const std::string_view line = LineText;
     auto first = static_cast<std::size_t>(LineColumn - 1);
-    word.clear();
-    // Mostly the identifier follows the first character at once: both go in one piece.
+    ++LineColumn;
+    // Mostly the identifier follows the first character at once: the word is one piece.
     if (first + 1 < line.size() && !IsBlank(line[first + 1])) {
         std::size_t taken = IdentifierRun(line, first + 1);
-        word.append(line.data() + first, 1 + std::min(taken, MaxIdentifier - 1));
-        LineColumn = static_cast<std::int16_t>(LineColumn + 1 + taken);
+        word = line.substr(first, 1 + std::min(taken, MaxIdentifier - 1));
+        LineColumn = static_cast<std::int16_t>(LineColumn + taken);
         return IdentifierFits(taken);
     }
-    word += line[first];
-    ++LineColumn;
-    return ReadIdentifier(word);
+    std::string_view rest;
+    bool fits = ReadIdentifier(rest);
+    if (rest.empty()) {
+        word = line.substr(first, 1);
+    } else {
+        JoinedFirstWord[0] = line[first];
+        std::size_t kept = std::min(rest.size(), MaxIdentifier - 1);
+        std::copy_n(rest.data(), kept, JoinedFirstWord.data() + 1);
+        word = {JoinedFirstWord.data(), 1 + kept};
+    }
+    return fits;
 }
 
 std::string_view ReadOperand(int maxLength) {

@@ -57,10 +57,13 @@ inline char GetChar() {
     ++LineColumn;
     return CurrentChar;
 }
-// Skips blanks, then appends identifier characters to word; false after 32 of them.
-bool ReadIdentifier(std::string& word);
-// The first word of a line: the character at LineColumn and the identifier after it.
-bool ReadFirstWord(std::string& word);
+// Skips blanks, then takes the identifier there (a part of LineText) as word; false after 32
+// characters of it.
+bool ReadIdentifier(std::string_view& word);
+// The first word of a line: the character at LineColumn and the identifier after it, at
+// most 32 characters. Where blanks stand between them the word is joined in a buffer of the
+// scanner's, which holds it until the next first word.
+bool ReadFirstWord(std::string_view& word);
 // The text of one operand, up to a ",", a ";" or the end; quoted parts are kept whole.
 // It is a part of LineText.
 std::string_view ReadOperand(int maxLength);

@@ -28,6 +28,7 @@ struct HostState {
     BufferedOutput ListingFile;
     std::optional<FileFailure> Failure;
     std::vector<common::FileIdentity> FilesRead; // every source and include file of the run
+    std::string KeptLine; // the core's line once the bytes it stood in were dropped
 };
 HostState Host;
 
@@ -47,6 +48,14 @@ common::DosTextReader& CurrentSource() {
     return Host.Sources.IncludeFiles[asmcore::IncludeDepth];
 }
 
+// The core's line stands in the bytes of the source it was read from: before that source
+// drops them, the line becomes a copy of its own.
+void KeepLineOf(const common::DosTextReader& source) {
+    if (!source.Holds(asmcore::LineText)) return;
+    Host.KeptLine.assign(asmcore::LineText);
+    asmcore::LineText = Host.KeptLine;
+}
+
 // A file that is there but cannot be read is a failure; a missing one is the caller's.
 // Under Abort the names come from arbitrary input, so such a name is merely not opened.
 bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
@@ -62,7 +71,7 @@ bool OpenSource(common::DosTextReader& reader, const std::string& fileName) {
 bool ReadSourceLine() {
     asmcore::LineColumn = 1;
     if (Host.Failure) {
-        asmcore::LineText.clear();
+        asmcore::LineText = {};
         return false;
     }
     common::DosTextReader& source = CurrentSource();
@@ -73,6 +82,7 @@ bool ReadSourceLine() {
 
 void RewindSource() {
     common::DosTextReader& main = Host.Sources.IncludeFiles[0];
+    KeepLineOf(main);
     if (!main.Open(Host.SourceName)) Fail(FileFailureKind::Read, main.Error(), Host.SourceName);
 }
 
@@ -81,6 +91,7 @@ void PushInclude(const std::string& fileName, std::int16_t lineNumber) {
 }
 
 std::int16_t PopInclude() {
+    KeepLineOf(CurrentSource());
     CurrentSource().Close();
     --asmcore::IncludeDepth;
     return Host.Sources.ResumeLines[asmcore::IncludeDepth];
@@ -103,7 +114,7 @@ void SeekMainSource(std::uint64_t mark) {
     MainSource().SeekTo(mark & MarkPositionMask);
 }
 
-bool ReadMainSourceLineAt(std::uint64_t& mark, std::string& line) {
+bool ReadMainSourceLineAt(std::uint64_t& mark, std::string_view& line) {
     std::size_t position = mark & MarkPositionMask;
     bool ok = MainSource().LineAt(position, line);
     mark = (mark & ~MarkPositionMask) | position;
@@ -189,8 +200,10 @@ void CloseOutputFiles() {
 }
 
 void CloseSources() {
-    for (common::DosTextReader& source : Host.Sources.IncludeFiles)
+    for (common::DosTextReader& source : Host.Sources.IncludeFiles) {
+        KeepLineOf(source);
         source.Close();
+    }
 }
 
 const std::optional<FileFailure>& Failure() {

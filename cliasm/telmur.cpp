@@ -60,7 +60,7 @@ void PrintVersion() {
 
 // The failing line with a "?" before the column where scanning stopped.
 std::string MarkErrorPosition() {
-    std::string marked = asmcore::LineText;
+    std::string marked(asmcore::LineText);
     std::size_t column = std::max<int>(asmcore::LineColumn, 1);
     if (column > marked.size())
         marked += '?';

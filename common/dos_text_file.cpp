@@ -160,29 +160,34 @@ void DosTextReader::Close() {
 }
 
 bool DosTextReader::ReadLine(std::string& line) {
-    if (AtEnd())
-        line.clear();
-    else
-        position_ = TakeLine(position_, line);
+    std::string_view taken;
+    if (!AtEnd()) position_ = TakeLine(position_, taken);
+    line.assign(taken);
     return error_ == 0;
 }
 
-bool DosTextReader::NextLine(std::string& line) {
+bool DosTextReader::NextLine(std::string_view& line) {
     if (AtEnd()) {
-        line.clear();
+        line = {};
         return false;
     }
     position_ = TakeLine(position_, line);
     return true;
 }
 
-bool DosTextReader::LineAt(std::size_t& position, std::string& line) const {
+bool DosTextReader::LineAt(std::size_t& position, std::string_view& line) const {
     if (!loaded_ || AtEndOfBytes(position)) {
-        line.clear();
+        line = {};
         return false;
     }
     position = TakeLine(position, line);
     return true;
+}
+
+bool DosTextReader::Holds(std::string_view text) const {
+    auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    auto first = reinterpret_cast<std::uintptr_t>(bytes_.get());
+    return bytes_ != nullptr && at >= first && at <= first + size_;
 }
 
 std::size_t DosTextReader::LineStartFrom(std::size_t position) const {
@@ -200,12 +205,11 @@ std::size_t DosTextReader::PastLineEnd(std::size_t at) const {
     return at;
 }
 
-std::size_t DosTextReader::TakeLine(std::size_t position, std::string& line) const {
+std::size_t DosTextReader::TakeLine(std::size_t position, std::string_view& line) const {
     const char* begin = bytes_.get() + position;
     const char* stop = FindLineStop(begin);
     std::size_t length = static_cast<std::size_t>(stop - begin);
-    line.clear();
-    line.append(begin, std::min(length, MaxLineLength));
+    line = {begin, std::min(length, MaxLineLength)};
     position += length;
     return position < size_ && *stop != CtrlZ ? PastLineEnd(position) : position;
 }

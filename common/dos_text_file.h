@@ -36,8 +36,10 @@ public:
     // Reads the next line without its end, at most 255 characters; the rest is skipped.
     // At the end the line is empty. False when a read error occurred (Error() tells which).
     bool ReadLine(std::string& line);
-    // AtEnd and ReadLine in one: false at the end and after a read error, the line empty.
-    bool NextLine(std::string& line);
+    // AtEnd and ReadLine in one, the line a view of the bytes read, which stay until the
+    // reader is opened again or closed: false at the end and after a read error, the line
+    // empty.
+    bool NextLine(std::string_view& line);
 
     // Where the next line starts in the bytes read, and how many times bytes were read into
     // the reader: a position stands for the same line while the count stays the same.
@@ -48,12 +50,14 @@ public:
     // NextLine from position on, which it moves past the line, leaving the reader as it is:
     // any number of threads may read the loaded bytes at once while the reader is not opened
     // or closed.
-    bool LineAt(std::size_t& position, std::string& line) const;
+    bool LineAt(std::size_t& position, std::string_view& line) const;
     // The position of the first line that starts at or after position, or Size(): the
     // lines there are, as NextLine reads them, are the same from either.
     std::size_t LineStartFrom(std::size_t position) const;
     // The number of bytes read.
     std::size_t Size() const { return size_; }
+    // Whether text stands in the bytes read (a line that NextLine or LineAt gave).
+    bool Holds(std::string_view text) const;
 
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }
@@ -80,7 +84,7 @@ private:
     }
     bool AtEndOfBytes() const { return AtEndOfBytes(position_); }
     // Takes the line at position, which is not at the end; the position after it.
-    std::size_t TakeLine(std::size_t position, std::string& line) const;
+    std::size_t TakeLine(std::size_t position, std::string_view& line) const;
     // The position after the CR, LF or CR LF that ends a line at that index of the bytes.
     std::size_t PastLineEnd(std::size_t at) const;
     void DropBytes();

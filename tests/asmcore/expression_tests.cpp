@@ -31,20 +31,24 @@ protected:
     }
     void TearDown() override { ClearSymbols(); }
 
-    static std::int32_t Evaluate(const std::string& text) {
-        LineText = text;
+    std::int32_t Evaluate(std::string_view text) {
+        line_ = text;
+        LineText = line_;
         LineColumn = 1;
         ErrorText.clear();
         return EvaluateExpression();
     }
 
-    static void Check(const ExpressionCase& c) {
+    void Check(const ExpressionCase& c) {
         std::int32_t value = Evaluate(c.text);
         EXPECT_EQ(ErrorText, c.error) << c.text;
         if (c.error.empty()) {
             EXPECT_EQ(value, c.value) << c.text;
         }
     }
+
+private:
+    std::string line_; // the text LineText stands in
 };
 
 TEST_F(Expression, Numbers) {

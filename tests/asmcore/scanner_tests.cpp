@@ -8,8 +8,11 @@ namespace {
 
 using namespace asmcore;
 
-void SetLine(const std::string& text, int column = 1) {
-    LineText = text;
+std::string Line; // the text LineText stands in
+
+void SetLine(std::string_view text, int column = 1) {
+    Line = text;
+    LineText = Line;
     LineColumn = static_cast<std::int16_t>(column);
     ErrorText.clear();
     OperandColumn.fill(0);
@@ -92,7 +95,7 @@ TEST(Scanner, FirstWordJoinsTheFirstCharacterWithTheIdentifierAfterBlanks) {
     };
     for (const FirstWordCase& c : cases) {
         SetLine(c.line);
-        std::string word;
+        std::string_view word;
         EXPECT_TRUE(ReadFirstWord(word)) << c.line;
         EXPECT_EQ(word, c.word) << c.line;
         EXPECT_EQ(WithinLine() && CharAtColumn() == ':', c.isLabel) << c.line;
@@ -100,7 +103,7 @@ TEST(Scanner, FirstWordJoinsTheFirstCharacterWithTheIdentifierAfterBlanks) {
 }
 
 TEST(Scanner, WordLengthLimits) {
-    std::string word;
+    std::string_view word;
     SetLine(std::string(32, 'W') + ":");
     EXPECT_TRUE(ReadFirstWord(word));
     EXPECT_EQ(word.size(), 32u);
@@ -109,16 +112,13 @@ TEST(Scanner, WordLengthLimits) {
     EXPECT_EQ(ErrorText, "Bezeichner ist zu lang");
 
     // After a label the mnemonic has at most 31 characters.
-    word.clear();
     SetLine(std::string(31, 'M'));
     EXPECT_TRUE(ReadIdentifier(word));
     EXPECT_EQ(word.size(), 31u);
-    word.clear();
     SetLine(std::string(32, 'M'));
     EXPECT_FALSE(ReadIdentifier(word));
     EXPECT_EQ(ErrorText, "Bezeichner ist zu lang");
 
-    word.clear();
     SetLine("   + 5");
     EXPECT_TRUE(ReadIdentifier(word));
     EXPECT_EQ(word, "");

@@ -169,7 +169,7 @@ TEST(DosTextReader, AFileLargerThanTheMemoryThereIsIsAReadError) {
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
         DosTextReader reader;
         if (!reader.Open(path.string())) _exit(3);
-        std::string line;
+        std::string_view line;
         _exit(!reader.NextLine(line) && reader.Error() == ENOMEM ? 0 : 4);
     }
     int status = -1;
