@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -13,23 +16,35 @@
 namespace common {
 
 namespace {
-// The line stops are searched 16 bytes at a time.
-using Chunk = char __attribute__((vector_size(16)));
-// After the file's bytes: a line end that ends every search, and room for the last chunk.
-constexpr std::size_t Tail = 1 + sizeof(Chunk);
+// The line stops are searched 32 bytes at a time, in which most lines end: each step is
+// one branch.
+constexpr std::size_t StopSpan = 32;
+// After the file's bytes: a line end that ends every search, and room for the last step.
+constexpr std::size_t Tail = 1 + StopSpan;
 // The most room taken from the free store; more is mapped from the system.
 constexpr std::size_t SmallRoom = 64 * 1024;
 
+// Bit i set where p[i] is a CR, LF or Ctrl-Z, for i from 0 to 15.
+[[gnu::always_inline]] inline std::uint32_t LineStopBits(const char* p) {
+#ifdef __SSE2__
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
+                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(CtrlZ)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(stops));
+#else
+    std::uint32_t bits = 0;
+    for (unsigned i = 0; i < 16; ++i)
+        bits |= std::uint32_t{p[i] == '\n' || p[i] == '\r' || p[i] == CtrlZ} << i;
+    return bits;
+#endif
+}
+
 // The first CR, LF or Ctrl-Z from p on; the bytes have one at their end.
 [[gnu::always_inline]] inline const char* FindLineStop(const char* p) {
-    for (;; p += sizeof(Chunk)) {
-        Chunk bytes;
-        std::memcpy(&bytes, p, sizeof bytes);
-        Chunk stops = (bytes == '\n') | (bytes == '\r') | (bytes == CtrlZ);
-        std::uint64_t halves[2];
-        std::memcpy(halves, &stops, sizeof halves);
-        if (halves[0] != 0) return p + std::countr_zero(halves[0]) / 8;
-        if (halves[1] != 0) return p + 8 + std::countr_zero(halves[1]) / 8;
+    for (;; p += StopSpan) {
+        std::uint32_t bits = LineStopBits(p) | LineStopBits(p + 16) << 16;
+        if (bits != 0) return p + std::countr_zero(bits);
     }
 }
 

@@ -87,8 +87,8 @@ TEST(DosTextReader, LineEndsLongLinesAndCtrlZ) {
     std::filesystem::remove(path);
 }
 
-// Lines across the search's 16-byte steps, a last line without its end and one ended by a
-// lone CR.
+// Lines that end at and across the search's 32-byte steps and their halves, a last line
+// without its end and one ended by a lone CR.
 TEST(DosTextReader, LastLinesWithoutTheirEnds) {
     auto path = std::filesystem::temp_directory_path() / "common_tests_ends.txt";
     for (const char* tail : {"", "\r"}) {
@@ -96,15 +96,20 @@ TEST(DosTextReader, LastLinesWithoutTheirEnds) {
             std::ofstream out(path, std::ios::binary);
             out << std::string(15, 'a') << "\r\n"
                 << std::string(16, 'b') << "\n"
-                << std::string(33, 'c') << "\r\nlast" << tail;
+                << std::string(31, 'c') << "\r\n"
+                << std::string(32, 'd') << "\n"
+                << std::string(33, 'e') << "\r\n"
+                << std::string(64, 'f') << "\r\nlast" << tail;
         }
         DosTextReader reader;
         ASSERT_TRUE(OpenForRead(reader, path.string()));
         std::vector<std::string> lines;
         for (std::string line; !reader.AtEnd() && reader.ReadLine(line);)
             lines.push_back(line);
-        EXPECT_EQ(lines, (std::vector<std::string>{std::string(15, 'a'), std::string(16, 'b'),
-                                                   std::string(33, 'c'), "last"}))
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{std::string(15, 'a'), std::string(16, 'b'),
+                                            std::string(31, 'c'), std::string(32, 'd'),
+                                            std::string(33, 'e'), std::string(64, 'f'), "last"}))
             << "tail " << tail;
         EXPECT_EQ(reader.Error(), 0);
     }
