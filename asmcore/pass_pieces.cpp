@@ -12,6 +12,7 @@
 #include <limits>
 #include <mutex>
 #include <new>
+#include <pthread.h>
 #include <sched.h>
 #include <span>
 #include <string>
@@ -62,6 +63,11 @@ void NoteCheckpointAt(std::uint64_t mark) {
 // work sets the pace.
 constexpr unsigned MostWorkers = 6;
 
+// A piece's listing per line beside the line's text (the address, words, number and line end),
+// and its words per line with words (address, count, words).
+constexpr std::size_t ListingPerLine = 48;
+constexpr std::size_t WordsPerLine = 4;
+
 // The processors this process may run on (its affinity mask, which taskset and cpusets set).
 unsigned ProcessorsToRunOn() {
     cpu_set_t set;
@@ -69,6 +75,18 @@ unsigned ProcessorsToRunOn() {
     if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
         return static_cast<unsigned>(CPU_COUNT(&set));
     return std::max(std::thread::hardware_concurrency(), 1u);
+}
+
+// Where the workers start, in turn: first the processors of the set other than the calling
+// thread's, then that one. A new thread otherwise tends to wait on its maker's processor, behind
+// the maker, until the scheduler moves it (some milliseconds).
+std::vector<int> StartingProcessors(const cpu_set_t& set) {
+    std::vector<int> processors;
+    const int own = sched_getcpu();
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set) && cpu != own) processors.push_back(cpu);
+    if (own >= 0 && CPU_ISSET(own, &set)) processors.push_back(own);
+    return processors;
 }
 
 // The workers for a pass of so many pieces; 0: the pass goes line by line. One processor gets
@@ -84,6 +102,13 @@ unsigned WorkersFor(std::size_t pieces) {
     }
     if (pieces < fewest) return 0;
     return static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
+}
+
+// Pass 2's main thread assembles pieces too while it would wait: one processor is its own.
+unsigned Pass2WorkersFor(std::size_t pieces) {
+    unsigned workers = WorkersFor(pieces);
+    if (PassPieceSettings.Workers != 0) return workers;
+    return std::min(workers, std::max(ProcessorsToRunOn(), 2u) - 1);
 }
 
 // Whether a pass may go in pieces at all.
@@ -163,11 +188,47 @@ void NoObject(std::string_view) {}
 void KeepPieceListing(std::string_view text) {
     PieceListing->append(text);
 }
+constexpr AsmHooks PieceHooks = {ReadPieceLine, NoRewind, RefuseInclude,
+                                 NoPop,         NoObject, KeepPieceListing};
+
+// The main thread's pass state, put back after it assembled a piece as a worker does.
+class KeptPassState {
+public:
+    KeptPassState()
+        : hooks_(Hooks), words_(PieceWords), mainLines_(MainLinesRead), lineNumber_(LineNumber),
+          location_(LocationCounter), depth_(IncludeDepth), endReached_(EndReached) {
+        error_.swap(ErrorText);
+        Hooks = PieceHooks;
+    }
+    ~KeptPassState() {
+        Hooks = hooks_;
+        PieceWords = words_;
+        MainLinesRead = mainLines_;
+        LineNumber = lineNumber_;
+        LocationCounter = location_;
+        IncludeDepth = depth_;
+        EndReached = endReached_;
+        error_.swap(ErrorText);
+    }
+    KeptPassState(const KeptPassState&) = delete;
+    KeptPassState& operator=(const KeptPassState&) = delete;
+
+private:
+    AsmHooks hooks_;
+    std::vector<std::uint16_t>* words_;
+    std::uint32_t mainLines_;
+    std::int16_t lineNumber_;
+    std::uint16_t location_;
+    std::int16_t depth_;
+    bool endReached_;
+    std::string error_;
+};
 
 } // namespace
 
 // The workers of one pass: they take the pieces from First to End in order, each into a slot
 // that the main thread has released, and the main thread waits for them in the same order.
+// Given a job to help with, the main thread takes the next piece itself while it would wait.
 class PiecePool {
 public:
     using Job = std::function<void(std::size_t piece, PieceSlot& slot)>;
@@ -184,8 +245,8 @@ public:
         }
         for (std::size_t i = 0; i < slotCount_; ++i)
             slots_[i].Freed.notify_all();
-        for (std::thread& thread : threads_)
-            thread.join();
+        for (pthread_t thread : threads_)
+            pthread_join(thread, nullptr);
     }
 
     // False when not one worker started (no memory, no threads).
@@ -194,21 +255,42 @@ public:
             slotCount_ = workers + 2;
             slots_ = std::make_unique<PieceSlot[]>(slotCount_);
             threads_.reserve(workers);
-            for (unsigned i = 0; i < workers; ++i)
-                threads_.emplace_back([this] { Work(); });
+            if (sched_getaffinity(0, sizeof processors_, &processors_) != 0) CPU_ZERO(&processors_);
+            const std::vector<int> starts = StartingProcessors(processors_);
+            for (unsigned i = 0; i < workers; ++i) {
+                pthread_t thread{};
+                if (!StartWorker(thread, starts.empty() ? -1 : starts[i % starts.size()])) break;
+                threads_.push_back(thread);
+            }
         } catch (...) {
         }
         return !threads_.empty();
     }
 
+    void HelpWith(Job help) { help_ = std::move(help); }
+
     bool Stopping() const { return stop_.load(std::memory_order_relaxed); }
 
-    PieceSlot& WaitFor(std::size_t piece) {
+    // With help, while the piece is not done, the next piece that no worker took yet and whose
+    // slot is free.
+    PieceSlot& WaitFor(std::size_t piece, bool help) {
         PieceSlot& slot = SlotOf(piece);
         std::unique_lock lock(lock_);
-        mainWaits_ = true;
-        pieceDone_.wait(lock, [&] { return slot.Done == piece; });
-        mainWaits_ = false;
+        while (slot.Done != piece) {
+            const std::size_t next = nextPiece_;
+            if (help && help_ && next < endPiece_ && next < consumed_ + slotCount_) {
+                ++nextPiece_;
+                lock.unlock();
+                PieceSlot& taken = SlotOf(next);
+                Run(help_, next, taken);
+                lock.lock();
+                taken.Done = next;
+                continue;
+            }
+            mainWaits_ = true;
+            pieceDone_.wait(lock);
+            mainWaits_ = false;
+        }
         return slot;
     }
 
@@ -238,17 +320,45 @@ private:
         return !stop_;
     }
 
+    // A worker that starts on the given processor (-1: where the system puts it).
+    bool StartWorker(pthread_t& thread, int processor) {
+        return StartWorkerOn(thread, processor) || (processor >= 0 && StartWorkerOn(thread, -1));
+    }
+    bool StartWorkerOn(pthread_t& thread, int processor) {
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) != 0) return false;
+        if (processor >= 0) {
+            cpu_set_t start;
+            CPU_ZERO(&start);
+            CPU_SET(processor, &start);
+            pthread_attr_setaffinity_np(&attributes, sizeof start, &start);
+        }
+        auto work = [](void* pool) -> void* {
+            static_cast<PiecePool*>(pool)->Work();
+            return nullptr;
+        };
+        bool started = pthread_create(&thread, &attributes, work, this) == 0;
+        pthread_attr_destroy(&attributes);
+        return started;
+    }
+
+    static void Run(const Job& job, std::size_t piece, PieceSlot& slot) {
+        try {
+            job(piece, slot);
+        } catch (...) {
+            slot.Assembled = false; // out of memory: the main thread meets it again
+        }
+    }
+
     void Work() {
+        // Started where it runs at once; from here on the scheduler places it.
+        if (CPU_COUNT(&processors_) > 0) sched_setaffinity(0, sizeof processors_, &processors_);
         PrepareThreadState();
-        Hooks = {ReadPieceLine, NoRewind, RefuseInclude, NoPop, NoObject, KeepPieceListing};
+        Hooks = PieceHooks;
         std::size_t piece = 0;
         while (NextToDo(piece)) {
             PieceSlot& slot = SlotOf(piece);
-            try {
-                job_(piece, slot);
-            } catch (...) {
-                slot.Assembled = false; // out of memory: the main thread meets it again
-            }
+            Run(job_, piece, slot);
             bool wake = false;
             {
                 std::lock_guard lock(lock_);
@@ -260,6 +370,7 @@ private:
     }
 
     Job job_;
+    Job help_;
     std::mutex lock_;
     std::condition_variable pieceDone_; // the main thread waits for it
     bool mainWaits_ = false;
@@ -269,7 +380,8 @@ private:
     std::size_t consumed_; // the pieces before this one are taken or passed over
     std::unique_ptr<PieceSlot[]> slots_;
     std::size_t slotCount_ = 0;
-    std::vector<std::thread> threads_;
+    cpu_set_t processors_{}; // the process's, set before the workers start (none: not known)
+    std::vector<pthread_t> threads_;
 };
 
 // Pass 1.
@@ -382,7 +494,7 @@ PieceTaken ScanPieces::TakePieceHere() {
     const std::size_t pieces = starts_.size() - 1;
     // Pieces passed over line by line.
     while (next_ < pieces && starts_[next_] < mark) {
-        pool_->WaitFor(next_);
+        pool_->WaitFor(next_, false);
         pool_->Release(next_);
         ++next_;
     }
@@ -392,7 +504,7 @@ PieceTaken ScanPieces::TakePieceHere() {
     }
     if (starts_[next_] != mark) return PieceTaken::No;
     const std::size_t piece = next_++;
-    const PieceSlot& slot = pool_->WaitFor(piece);
+    const PieceSlot& slot = pool_->WaitFor(piece, false);
     PieceTaken taken = PieceTaken::No;
     if (slot.Assembled) {
         taken = Apply(slot, starts_[piece + 1]);
@@ -422,6 +534,11 @@ bool PassPieces::Start() {
         const LineCheckpoint& to = Checkpoints[piece + 1];
         slot.Listing.clear();
         slot.Words.clear();
+        // Room for what the lines usually give at once: growing by doubling touches more pages.
+        const std::uint32_t lines = to.MainLines - from.MainLines;
+        slot.Listing.reserve(static_cast<std::size_t>(to.Mark - from.Mark) +
+                             ListingPerLine * lines);
+        slot.Words.reserve(WordsPerLine * lines);
         slot.Assembled = false;
         PieceListing = &slot.Listing;
         PieceWords = withObject ? &slot.Words : nullptr;
@@ -443,10 +560,14 @@ bool PassPieces::Start() {
     std::size_t end = Checkpoints.size() - 1;
     try {
         pool_ = std::make_unique<PiecePool>(1, end, assemble);
+        pool_->HelpWith([assemble](std::size_t piece, PieceSlot& slot) {
+            KeptPassState kept;
+            assemble(piece, slot);
+        });
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (pool_->Start(WorkersFor(end - 1))) return true;
+    if (pool_->Start(Pass2WorkersFor(end - 1))) return true;
     pool_.reset();
     return false;
 }
@@ -471,7 +592,7 @@ bool PassPieces::TakePieceHere() {
             return false;
         }
         if (next_ < Checkpoints.size() - 1) {
-            pool_->WaitFor(next_);
+            pool_->WaitFor(next_, false);
             pool_->Release(next_);
         }
         ++next_;
@@ -489,7 +610,8 @@ bool PassPieces::TakePieceHere() {
         off_ = !atCheckpoint || !Start();
         return false;
     }
-    const PieceSlot& slot = pool_->WaitFor(piece);
+    // At its checkpoint the main thread takes later pieces itself while this one is not done.
+    const PieceSlot& slot = pool_->WaitFor(piece, atCheckpoint);
     bool taken = atCheckpoint && slot.Assembled;
     if (taken) {
         Output(slot);

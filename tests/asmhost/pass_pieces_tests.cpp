@@ -45,11 +45,11 @@ protected:
     }
 
     // Both passes on work_/MAIN.PIC as telmur runs them; pieces of 97 bytes in pass 1 and of
-    // 7 lines in pass 2 on 3 workers, or none. Between the passes, changedSource may rewrite
-    // the source.
+    // 7 lines in pass 2 on workers_ workers, or none. Between the passes, changedSource may
+    // rewrite the source.
     RunResult Assemble(bool inPieces, const std::string& changedSource = "") {
-        asmcore::PassPieceSettings =
-            inPieces ? asmcore::PieceSettings{7, 97, 3, 1} : asmcore::PieceSettings{0, 0, 0, 0};
+        asmcore::PassPieceSettings = inPieces ? asmcore::PieceSettings{7, 97, workers_, 1}
+                                              : asmcore::PieceSettings{0, 0, 0, 0};
         asmhost::AssemblyNames names = asmhost::DeriveAssemblyNames((work_ / "MAIN").string());
         fs::remove(names.ObjectName);
         fs::remove(names.ListingName);
@@ -91,6 +91,7 @@ protected:
     }
 
     fs::path work_;
+    unsigned workers_ = 3;
     std::size_t pass1Pieces_ = 0;
 };
 
@@ -120,6 +121,17 @@ TEST_F(PassPiecesTest, ManyPiecesGiveTheSameOutputs) {
     EXPECT_TRUE(run.Pass2);
     EXPECT_GT(pass1Pieces_, 20u);
     EXPECT_GT(taken, 20u);
+}
+
+// With one worker, pass 2's main thread assembles most pieces itself while it would wait: an
+// END and an error among them too.
+TEST_F(PassPiecesTest, PiecesTheMainThreadAssemblesItself) {
+    workers_ = 1;
+    for (const std::string& tail :
+         {" END\r\n" + Program(4, "B"), "  GOTO NOWHERE\r\n" + Program(3, "B"), std::string()}) {
+        auto [run, taken] = ExpectSameInPieces(Program(20) + tail);
+        EXPECT_GT(taken, 10u);
+    }
 }
 
 TEST_F(PassPiecesTest, AnErrorInALaterPieceIsReportedAsLineByLine) {
