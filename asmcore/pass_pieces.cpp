@@ -386,6 +386,42 @@ private:
 
 // Pass 1.
 
+namespace {
+
+// The line at mark, as NextSourceLine reads it, without the pass state; mark moves past it.
+bool ReadLineToScan(std::uint64_t& mark) {
+    LineColumn = 1;
+    if (!SourceMarks.ReadLineAt(mark, LineText)) return false;
+    if (LineText.size() > MaxLineText) LineText = LineText.substr(0, MaxLineText);
+    return true;
+}
+
+// Notes what the lines from mark to stop hold, on a worker or on the main thread, with
+// SymbolsWithheld set.
+void Scan(std::uint64_t mark, std::uint64_t stop, PieceSlot& slot, const PiecePool& pool) {
+    slot.Notes.clear();
+    slot.Labels.clear();
+    slot.Assembled = false;
+    while (mark < stop && !pool.Stopping()) {
+        ScanNote note{mark, static_cast<std::uint32_t>(slot.Labels.size())};
+        if (!ReadLineToScan(mark)) return; // a Ctrl-Z before the piece's end
+        note.Scanned = ScanPass1Line();
+        ErrorText.clear();
+        if (note.Scanned) {
+            note.Words = LineWordCount;
+            note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
+            note.LabelKind = LabelKind;
+            note.EquValue = LabelValue;
+            slot.Labels += LineLabel;
+            if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
+        }
+        slot.Notes.push_back(note);
+    }
+    slot.Assembled = mark == stop;
+}
+
+} // namespace
+
 ScanPieces::ScanPieces()
     : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr || !AnyWorkers()) {
     PiecesTaken = 0;
@@ -412,33 +448,18 @@ bool ScanPieces::Start() {
     unsigned workers = WorkersFor(pieces);
     if (workers == 0) return false;
     auto scan = [this](std::size_t piece, PieceSlot& slot) {
-        const std::uint64_t stop = starts_[piece + 1];
-        slot.Notes.clear();
-        slot.Labels.clear();
-        slot.Assembled = false;
-        PieceMark = starts_[piece];
-        IncludeDepth = 0;
-        ErrorText.clear();
+        // The main thread's error and line state are its own again afterwards (the line
+        // state is cleared at every line it reads).
+        std::string error;
+        error.swap(ErrorText);
         SymbolsWithheld = true;
-        while (PieceMark < stop && !pool_->Stopping()) {
-            ScanNote note{PieceMark, static_cast<std::uint32_t>(slot.Labels.size())};
-            if (!NextSourceLine()) return; // a Ctrl-Z before the piece's end
-            note.Scanned = ScanPass1Line();
-            ErrorText.clear();
-            if (note.Scanned) {
-                note.Words = LineWordCount;
-                note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
-                note.LabelKind = LabelKind;
-                note.EquValue = LabelValue;
-                slot.Labels += LineLabel;
-                if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
-            }
-            slot.Notes.push_back(note);
-        }
-        slot.Assembled = PieceMark == stop;
+        Scan(starts_[piece], starts_[piece + 1], slot, *pool_);
+        SymbolsWithheld = false;
+        ErrorText.swap(error);
     };
     try {
         pool_ = std::make_unique<PiecePool>(0, pieces, scan);
+        pool_->HelpWith(scan);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -504,7 +525,7 @@ PieceTaken ScanPieces::TakePieceHere() {
     }
     if (starts_[next_] != mark) return PieceTaken::No;
     const std::size_t piece = next_++;
-    const PieceSlot& slot = pool_->WaitFor(piece, false);
+    const PieceSlot& slot = pool_->WaitFor(piece, true);
     PieceTaken taken = PieceTaken::No;
     if (slot.Assembled) {
         taken = Apply(slot, starts_[piece + 1]);
