@@ -3,6 +3,7 @@
 #include "asmcore/core_state.h"
 #include "asmcore/directives.h"
 #include "asmcore/encoders.h"
+#include "asmcore/expression.h"
 #include "asmcore/instruction_table.h"
 #include "asmcore/listing_writer.h"
 #include "asmcore/messages.h"
@@ -57,6 +58,33 @@ bool WordsFitProgramMemory() {
     return false;
 }
 
+// DefineEqu with the symbols stood in for. A value that names one symbol, with no "(" that
+// could hold it in HI() or LO(), is its value for the symbol's 0 plus or minus the symbol's.
+bool ScanEqu() {
+    SymbolStandIn standIn;
+    struct Standing {
+        explicit Standing(SymbolStandIn& standIn) { StandIn = &standIn; }
+        ~Standing() { StandIn = nullptr; }
+        Standing(const Standing&) = delete;
+        Standing& operator=(const Standing&) = delete;
+    } standing(standIn);
+    DefineEqu();
+    if (!ErrorText.empty() || standIn.Lookups > 1) return false;
+    if (standIn.Lookups == 0) return true;
+    const std::string_view line = LineText;
+    const auto operandAt = static_cast<std::size_t>(OperandColumn[1] - 1);
+    if (OperandColumn[1] < 1 || operandAt > line.size() ||
+        line.find('(', operandAt) != std::string_view::npos)
+        return false;
+    LineColumn = OperandColumn[1];
+    standIn.Record.value = 1;
+    auto step =
+        static_cast<std::uint32_t>(EvaluateExpression()) - static_cast<std::uint32_t>(LabelValue);
+    if (!ErrorText.empty() || (step != 1 && step != ~std::uint32_t{0})) return false;
+    ScannedEquSymbol = {standIn.LastName, step != 1};
+    return true;
+}
+
 // Label, mnemonic and the entry's action of one line that holds something.
 template <Pass pass> bool AssembleStatement() {
     if constexpr (pass == Pass::Two) ListPrefix = ListPrefixKind::PrefixAddress;
@@ -79,11 +107,10 @@ template <Pass pass> bool AssembleStatement() {
     const InstructionEntry& entry = CurrentEntry();
     if constexpr (pass == Pass::Scan) {
         // Only the actions that need nothing of the lines before: the sizing of a line from its
-        // own text, and an EQU, whose value here names no symbol or fails.
-        if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData &&
-            entry.pass1Action != DefineEqu)
-            return false;
+        // own text, and an EQU.
         LabelKind = SymbolKind::Code;
+        if (entry.pass1Action == DefineEqu) return ScanEqu();
+        if (entry.pass1Action != PrepareLine && entry.pass1Action != SizeData) return false;
         entry.pass1Action();
         return ErrorText.empty();
     } else {
@@ -144,7 +171,10 @@ bool AssemblePass2Line(bool withListing, bool withObject) {
     return AssembleLine<Pass::Two>(withListing, withObject);
 }
 
+constinit thread_local EquSymbol ScannedEquSymbol;
+
 bool ScanPass1Line() {
+    ScannedEquSymbol = {};
     SkipBlanks();
     ClearLineState<Pass::Scan>();
     bool holdsSomething = WithinLine() && CharAtColumn() != ';';

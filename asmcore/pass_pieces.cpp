@@ -136,15 +136,19 @@ void KeepPieceWords() {
 
 namespace {
 
-// What pass 1 on a worker found out about a line.
+// What pass 1 on a worker found out about a line. The names of its label and of the symbol
+// its EQU names stand one after the other from NamesAt on.
 struct ScanNote {
     std::uint64_t Mark = 0; // where the line starts
-    std::uint32_t LabelAt = 0;
+    std::uint32_t NamesAt = 0;
     std::uint32_t LabelHash = 0;
-    std::int32_t EquValue = 0;
+    std::uint32_t EquSymbolHash = 0;
+    std::int32_t EquValue = 0; // with the symbol's value added or subtracted
     std::uint16_t Words = 0;
     std::uint8_t LabelLength = 0;
-    SymbolKind LabelKind = SymbolKind::Code;
+    std::uint8_t EquSymbolLength = 0;
+    bool LabelIsEqu = false;
+    bool EquSubtracts = false;
     bool Scanned = false; // ScanPass1Line told all of it
 };
 
@@ -156,7 +160,7 @@ struct PieceSlot {
     bool Assembled = false; // to its end; in pass 2 without an error, END or INCLUDE
     // Pass 1.
     std::vector<ScanNote> Notes;
-    std::string Labels;
+    std::string Names;
     // Pass 2.
     std::string Listing;
     std::vector<std::uint16_t> Words;
@@ -400,20 +404,26 @@ bool ReadLineToScan(std::uint64_t& mark) {
 // SymbolsWithheld set.
 void Scan(std::uint64_t mark, std::uint64_t stop, PieceSlot& slot, const PiecePool& pool) {
     slot.Notes.clear();
-    slot.Labels.clear();
+    slot.Names.clear();
     slot.Assembled = false;
     while (mark < stop && !pool.Stopping()) {
-        ScanNote note{mark, static_cast<std::uint32_t>(slot.Labels.size())};
+        ScanNote note{mark, static_cast<std::uint32_t>(slot.Names.size())};
         if (!ReadLineToScan(mark)) return; // a Ctrl-Z before the piece's end
         note.Scanned = ScanPass1Line();
         ErrorText.clear();
         if (note.Scanned) {
             note.Words = LineWordCount;
             note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
-            note.LabelKind = LabelKind;
+            note.LabelIsEqu = LabelKind == SymbolKind::Equ;
             note.EquValue = LabelValue;
-            slot.Labels += LineLabel;
+            slot.Names += LineLabel;
             if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
+            if (std::string_view symbol = ScannedEquSymbol.Name; !symbol.empty()) {
+                note.EquSymbolLength = static_cast<std::uint8_t>(symbol.size());
+                note.EquSymbolHash = SymbolHash(symbol);
+                note.EquSubtracts = ScannedEquSymbol.Subtracted;
+                slot.Names += symbol;
+            }
         }
         slot.Notes.push_back(note);
     }
@@ -470,14 +480,29 @@ bool ScanPieces::Start() {
 
 namespace {
 
+// The value of a scanned EQU; false when the symbol it names is not there.
+bool EquValue(const ScanNote& note, std::string_view names, std::int32_t& value) {
+    value = note.EquValue;
+    if (note.EquSymbolLength == 0) return true;
+    const SymbolRecord* symbol = LookUpSymbol(
+        names.substr(note.NamesAt + note.LabelLength, note.EquSymbolLength), note.EquSymbolHash);
+    if (symbol == nullptr) return false;
+    auto named = static_cast<std::uint32_t>(symbol->value);
+    auto sum = static_cast<std::uint32_t>(value);
+    value = static_cast<std::int32_t>(note.EquSubtracts ? sum - named : sum + named);
+    return true;
+}
+
 // What pass 1 does with a line that ScanPass1Line told all of; false when the line is for
-// pass 1 itself (its label is there already, its words pass the program memory's end, there is
-// no memory for its symbol).
-bool TakeScannedLine(const ScanNote& note, std::string_view labels) {
+// pass 1 itself (its label is there already, the symbol its EQU names is not, its words pass
+// the program memory's end, there is no memory for its symbol).
+bool TakeScannedLine(const ScanNote& note, std::string_view names) {
     if (note.Words != 0 && LocationCounter + note.Words - 1 > LastProgramAddress) return false;
-    std::string_view label = labels.substr(note.LabelAt, note.LabelLength);
-    std::int32_t value = note.LabelKind == SymbolKind::Equ ? note.EquValue : LocationCounter;
-    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, note.LabelKind, value)) return false;
+    std::string_view label = names.substr(note.NamesAt, note.LabelLength);
+    std::int32_t value = LocationCounter;
+    if (note.LabelIsEqu && !EquValue(note, names, value)) return false;
+    SymbolKind kind = note.LabelIsEqu ? SymbolKind::Equ : SymbolKind::Code;
+    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, kind, value)) return false;
     ++MainLinesRead;
     ++LineNumber;
     LocationCounter = static_cast<std::uint16_t>(LocationCounter + note.Words);
@@ -493,9 +518,10 @@ PieceTaken ScanPieces::Apply(const PieceSlot& slot, std::uint64_t end) {
         if (i + PrefetchAhead < slot.Notes.size()) {
             const ScanNote& ahead = slot.Notes[i + PrefetchAhead];
             if (ahead.LabelLength != 0) PrefetchSymbol(ahead.LabelHash);
+            if (ahead.EquSymbolLength != 0) PrefetchSymbol(ahead.EquSymbolHash);
         }
         if (CheckpointDue()) NoteCheckpointAt(note.Mark);
-        if (note.Scanned && TakeScannedLine(note, slot.Labels)) continue;
+        if (note.Scanned && TakeScannedLine(note, slot.Names)) continue;
         SourceMarks.Seek(note.Mark);
         if (!NextSourceLine()) return PieceTaken::Yes; // as it was: the loop ends
         if (!AssemblePass1Line()) return PieceTaken::Failed;

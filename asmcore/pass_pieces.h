@@ -1,8 +1,9 @@
 // The passes in pieces on worker threads, each with its own line state.
 // Pass 1: workers, and the main thread while the stretch it needs is on its way, scan
 // stretches of the main source for each line's label and size; the main thread takes those in
-// line order, adds the labels to the symbols itself, and assembles every line that needs the
-// lines before it (EQU, ORG, INCLUDE, END, anything unusual) as before.
+// line order, adds the labels to the symbols itself (with the values of EQUs that add or
+// subtract one symbol), and assembles every line that needs more of the lines before it (ORG,
+// INCLUDE, END, other EQUs of symbols, anything unusual) as before.
 // Pass 2: pass 1 notes its state before every so many lines of the main source, and workers
 // assemble the stretches between those checkpoints. The main thread takes a stretch's listing
 // text and words, in order, where its own state at the checkpoint is the one pass 1 noted and

@@ -109,15 +109,32 @@ void ClearSymbols() {
     }
 }
 
-const SymbolRecord* LookUpSymbol(std::string_view name) {
+const SymbolRecord* LookUpSymbol(std::string_view name, std::uint32_t hash) {
     if (IndexSlots.empty()) return nullptr;
-    return SlotFor(IndexSlots, name, HashName(name)).record;
+    return SlotFor(IndexSlots, name, hash).record;
+}
+
+const SymbolRecord* LookUpSymbol(std::string_view name) {
+    return LookUpSymbol(name, HashName(name));
 }
 
 constinit thread_local bool SymbolsWithheld = false;
+constinit thread_local SymbolStandIn* StandIn = nullptr;
+
+namespace {
+
+// Out of the way of the lookups of the passes on the main thread.
+[[gnu::cold, gnu::noinline]] const SymbolRecord* WithheldSymbol(std::string_view name) {
+    if (StandIn == nullptr) return nullptr;
+    ++StandIn->Lookups;
+    StandIn->LastName = name;
+    return &StandIn->Record;
+}
+
+} // namespace
 
 const SymbolRecord* FindSymbol(std::string_view name) {
-    const SymbolRecord* symbol = SymbolsWithheld ? nullptr : LookUpSymbol(name);
+    const SymbolRecord* symbol = SymbolsWithheld ? WithheldSymbol(name) : LookUpSymbol(name);
     if (symbol == nullptr) SetErrorText(messages::LabelNotFound);
     return symbol;
 }

@@ -10,11 +10,21 @@ namespace asmcore {
 
 // The newest record of that exact name (letter case counts); nullptr when there is none.
 const SymbolRecord* LookUpSymbol(std::string_view name);
+// The same for a name of that SymbolHash.
+const SymbolRecord* LookUpSymbol(std::string_view name, std::uint32_t hash);
 // The same, with "Marke nicht gefunden" in ErrorText when there is none.
 const SymbolRecord* FindSymbol(std::string_view name);
 // While set on a thread, FindSymbol finds no symbol there: pass 1's workers leave the symbols,
 // which the main thread changes, alone.
 extern constinit thread_local bool SymbolsWithheld;
+// While symbols are withheld and StandIn is set, FindSymbol gives its record for every name,
+// counting the names it was asked for and keeping the last.
+struct SymbolStandIn {
+    SymbolRecord Record{nullptr, {}, SymbolKind::Equ, 0};
+    unsigned Lookups = 0;
+    std::string_view LastName;
+};
+extern constinit thread_local SymbolStandIn* StandIn;
 // Puts a new record at the front; false, with "Assembler out of RAM", when memory is out
 // (for the record or for the index): the list and the index are unchanged then.
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);

@@ -193,6 +193,27 @@ TEST_F(PassPiecesTest, Pass1ErrorsInALaterPieceAreReportedAsLineByLine) {
     }
 }
 
+// EQUs of a symbol and a number, which pass 1's pieces take without the line, and those it
+// leaves to the main thread: two symbols, HI() or LO() of a symbol, a symbol not yet defined,
+// the label's own name, a value past 16 bits.
+TEST_F(PassPiecesTest, EqusOfSymbolsHaveTheValuesOfLineByLine) {
+    std::string source = "BASE: EQU 7FFFFFF0H\r\nLOW: EQU 0CH\r\n";
+    for (int i = 0; i < 40; ++i) {
+        std::string n = std::to_string(i);
+        source += "A" + n + ": EQU LOW+" + n + "\r\nB" + n + ": EQU " + n + "-A" + n +
+                  "  ; less\r\nC" + n + ":EQU -LOW-2\r\nD" + n + ": EQU BASE + 120H\r\nE" + n +
+                  ": EQU A" + n + "+B" + n + "\r\nF" + n + ": EQU LO(A" + n + ")+HI(D" + n +
+                  ")\r\nG" + n + ": EQU LO(D" + n + ")-1\r\nT" + n + ": MOVLW C" + n +
+                  "\r\n        ADDLW F" + n + "+E" + n + "\r\n";
+    }
+    for (const std::string& tail : {std::string(""), std::string("SELF: EQU SELF+1\r\n"),
+                                    std::string("EARLY: EQU LATE-1\r\nLATE: NOP\r\n")}) {
+        auto [run, taken] = ExpectSameInPieces(source + tail);
+        EXPECT_EQ(run.Pass2, tail.empty()) << run.Error << " in " << run.LineText;
+        EXPECT_GT(pass1Pieces_, 20u);
+    }
+}
+
 // Lines longer than a line holds and than a piece, a Ctrl-Z that ends the source early.
 TEST_F(PassPiecesTest, LongLinesAndACtrlZ) {
     std::string longLine = "LONG: NOP ;" + std::string(400, 'x') + "\r\n";
