@@ -4,6 +4,7 @@
 #include "common/hex_text.h"
 
 #include <array>
+#include <cstring>
 
 namespace asmcore {
 
@@ -17,6 +18,21 @@ std::uint16_t RecordFill = 0;
 std::uint16_t NextByteAddress = 0;
 std::uint16_t ChecksumSum = 0;
 std::array<char, 1 + 2 * HexRecord.size() + 2> RecordLine; // ":", the digits, CR LF
+
+// The two hex digits of each byte, "00" to "FF".
+constexpr auto HexPairs = [] {
+    std::array<char, 2 * 256> pairs{};
+    for (std::size_t i = 0; i < 256; ++i) {
+        pairs[2 * i] = common::HexDigits[i >> 4];
+        pairs[2 * i + 1] = common::HexDigits[i & 0xF];
+    }
+    return pairs;
+}();
+
+char* PutHexPair(char* out, std::uint8_t byte) {
+    std::memcpy(out, &HexPairs[2 * std::size_t{byte}], 2);
+    return out + 2;
+}
 
 } // namespace
 
@@ -43,10 +59,10 @@ void FlushRecord() {
     ChecksumSum = 0;
     for (std::size_t i = 0; i < checksumAt; ++i) {
         ChecksumSum += HexRecord[i];
-        out = common::PutHex2(out, HexRecord[i]);
+        out = PutHexPair(out, HexRecord[i]);
     }
     HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
-    out = common::PutHex2(out, HexRecord[checksumAt]);
+    out = PutHexPair(out, HexRecord[checksumAt]);
     *out++ = '\r';
     *out++ = '\n';
     Hooks.WriteObject({RecordLine.data(), static_cast<std::size_t>(out - RecordLine.data())});
@@ -72,8 +88,21 @@ void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
 void EmitWords(std::uint16_t wordAddress, std::span<const std::uint16_t> words) {
     auto address = static_cast<std::uint16_t>(2 * wordAddress);
     for (std::uint16_t word : words) {
-        PutObjectByte(static_cast<std::uint8_t>(word & 0xFF), address++);
-        PutObjectByte(static_cast<std::uint8_t>(word >> 8), address++);
+        auto low = static_cast<std::uint8_t>(word & 0xFF);
+        auto high = static_cast<std::uint8_t>(word >> 8);
+        // Mostly the word continues the record and fills it not: both bytes go in at once,
+        // as PutObjectByte would put them.
+        if (RecordFill != 0 && address == NextByteAddress && RecordFill + 2 < RecordCapacity) {
+            HexRecord[RecordHeader + RecordFill] = low;
+            HexRecord[RecordHeader + RecordFill + 1] = high;
+            RecordFill = static_cast<std::uint16_t>(RecordFill + 2);
+            NextByteAddress = static_cast<std::uint16_t>(NextByteAddress + 2);
+            HexRecord[0] = static_cast<std::uint8_t>(HexRecord[0] + 2);
+            address = static_cast<std::uint16_t>(address + 2);
+            continue;
+        }
+        PutObjectByte(low, address++);
+        PutObjectByte(high, address++);
     }
 }
 
