@@ -23,6 +23,11 @@ constexpr std::size_t StopSpan = 32;
 constexpr std::size_t Tail = 1 + StopSpan;
 // The most room taken from the free store; more is mapped from the system.
 constexpr std::size_t SmallRoom = 64 * 1024;
+// From this much room on it is made of whole huge pages where the system has them: making
+// and clearing one costs far less than the 512 pages it stands for, which pays from half a
+// huge page on.
+constexpr std::size_t HugePage = 2 * 1024 * 1024;
+constexpr std::size_t HugeRoom = HugePage / 2;
 
 // Bit i set where p[i] is a CR, LF or Ctrl-Z, for i from 0 to 15.
 [[gnu::always_inline]] inline std::uint32_t LineStopBits(const char* p) {
@@ -107,10 +112,29 @@ bool DosTextReader::Open(const std::string& name) {
 
 DosTextReader::Room DosTextReader::TakeRoom(std::size_t size) {
     if (size <= SmallRoom) return Room(new (std::nothrow) char[size], RoomRelease{0});
-    void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (bytes == MAP_FAILED) return Room(nullptr, RoomRelease{0});
-    return Room(static_cast<char*>(bytes), RoomRelease{size});
+    if (size < HugeRoom) {
+        void* bytes = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (bytes == MAP_FAILED) return Room(nullptr, RoomRelease{0});
+        return Room(static_cast<char*>(bytes), RoomRelease{size});
+    }
+    // Huge pages start at multiples of their size: a huge page more is mapped, and the parts
+    // before and after the aligned room are given back.
+    std::size_t span = (size + HugePage - 1) / HugePage * HugePage;
+    void* mapped = ::mmap(nullptr, span + HugePage, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return Room(nullptr, RoomRelease{0});
+    auto* first = static_cast<char*>(mapped);
+    std::size_t before = (HugePage - reinterpret_cast<std::uintptr_t>(first) % HugePage) % HugePage;
+    if (before != 0) ::munmap(first, before);
+    ::munmap(first + before + span, HugePage - before);
+    char* bytes = first + before;
+    // Without huge pages (or the request to make the pages at once) the room is still room.
+    ::madvise(bytes, span, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(bytes, span, MADV_POPULATE_WRITE);
+#endif
+    return Room(bytes, RoomRelease{span});
 }
 
 void DosTextReader::RoomRelease::operator()(char* bytes) const {

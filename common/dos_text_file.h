@@ -98,8 +98,9 @@ private:
     bool reusable_ = false; // the bytes are the whole file as identity_ describes it
     std::uint32_t loads_ = 0;
     // Memory for the bytes. A large file's is taken from the system in one piece with its
-    // pages made at once, so that it is not read into memory one page fault at a time; a
-    // small file's comes from the free store, without calls to the system.
+    // pages made at once, so that it is not read into memory one page fault at a time (from
+    // a megabyte on in huge pages); a small file's comes from the free store, without calls
+    // to the system.
     struct RoomRelease {
         std::size_t Size; // of the mapping; 0 for the free store's
         void operator()(char* bytes) const;
