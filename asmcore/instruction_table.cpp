@@ -118,7 +118,7 @@ const std::span<const InstructionEntry> InstructionTable{Rows};
 
 namespace {
 
-// The lookup of a name: its characters, upper-cased, packed into one number; a multiplicative
+// The lookup of a name: its characters, case-folded, packed into one number; a multiplicative
 // hash of that number, perfect on the table's names, picks the one row the name can be, and
 // a single comparison of numbers decides.
 constexpr std::size_t SlotBits = 8;
@@ -135,29 +135,32 @@ constexpr std::size_t LongestName = [] {
 }();
 static_assert(LongestName <= sizeof(std::uint64_t), "a name packs into one number");
 
-// Eight characters in one number, the letters a to z in upper case: the top bit of a byte is
-// set once the low seven bits reach "a" (with 1FH added) and not "{" (with 05H added), which
-// carries into no other byte; bytes of 80H and above are left as they are.
-constexpr std::uint64_t UpperCaseBytes(std::uint64_t bytes) {
-    constexpr std::uint64_t lowSeven = 0x7F7F7F7F7F7F7F7Fu;
-    constexpr std::uint64_t topBits = 0x8080808080808080u;
-    std::uint64_t low = bytes & lowSeven;
-    std::uint64_t fromA = low + 0x1F1F1F1F1F1F1F1Fu;
-    std::uint64_t pastZ = low + 0x0505050505050505u;
-    std::uint64_t lowerCase = fromA & ~pastZ & ~bytes & topBits;
-    return bytes - (lowerCase >> 2);
+// The names are letters only: a byte with 20H set is a lower-case letter only where it was a
+// letter in either case, so names whose bytes all have it set are equal just where the
+// names are equal in either case.
+static_assert(std::ranges::all_of(Rows,
+                                  [](const InstructionEntry& row) {
+                                      return std::ranges::all_of(
+                                          row.name, [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+                                  }),
+              "names of letters only");
+
+// The first length bytes of eight, each with 20H set.
+constexpr std::uint64_t FoldedBytes(std::uint64_t bytes, std::size_t length) {
+    bytes |= 0x2020202020202020u;
+    return length < sizeof bytes ? bytes & ((std::uint64_t{1} << (8 * length)) - 1) : bytes;
 }
 
-// The bytes of a name of at most eight characters, the first in the lowest byte, in upper case.
+// The bytes of a name of at most eight characters, the first in the lowest byte, folded.
 constexpr std::uint64_t NameKey(std::string_view name) {
     std::uint64_t bytes = 0;
     for (std::size_t i = 0; i < name.size(); ++i)
         bytes |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    return UpperCaseBytes(bytes);
+    return FoldedBytes(bytes, name.size());
 }
 
 // NameKey of a name of at most eight characters: where eight bytes from its first lie
-// within LineText, they are loaded at once and cut to its length.
+// within LineText, they are loaded at once.
 std::uint64_t NameKeyOf(std::string_view name) {
     std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(name.data()) -
                             reinterpret_cast<std::uintptr_t>(LineText.data());
@@ -166,8 +169,7 @@ std::uint64_t NameKeyOf(std::string_view name) {
         return NameKey(name);
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, name.data(), sizeof bytes);
-    if (name.size() < sizeof bytes) bytes &= (std::uint64_t{1} << (8 * name.size())) - 1;
-    return UpperCaseBytes(bytes);
+    return FoldedBytes(bytes, name.size());
 }
 
 constexpr std::size_t HashSlot(std::uint64_t key, std::uint64_t multiplier) {

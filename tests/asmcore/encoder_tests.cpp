@@ -44,6 +44,7 @@ TEST(InstructionTable, FindMnemonicTakesExactlyTheRowNames) {
         return false;
     };
     std::vector<std::string> others = {"", "X", "INCLUDES", "ADDLWADDLW", "NOP\x01", "N\xCFP"};
+    asmcore::LineText = {}; // the words stand in no line
     for (const asmcore::InstructionEntry& row : asmcore::InstructionTable) {
         asmcore::Mnemonic = row.name;
         ASSERT_TRUE(asmcore::FindMnemonic()) << row.name;
