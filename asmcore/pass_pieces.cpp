@@ -136,16 +136,16 @@ void KeepPieceWords() {
 
 namespace {
 
-// What pass 1 on a worker found out about a line. The names of its label and of the symbol
-// its EQU names stand one after the other from NamesAt on.
+// What pass 1 on a worker found out about a line: with a label, its symbol's record made
+// ahead; with an EQU of a symbol, that symbol's name at EquSymbolAt of the piece's names.
 struct ScanNote {
     std::uint64_t Mark = 0; // where the line starts
-    std::uint32_t NamesAt = 0;
+    std::unique_ptr<SymbolRecord> Label;
     std::uint32_t LabelHash = 0;
+    std::uint32_t EquSymbolAt = 0;
     std::uint32_t EquSymbolHash = 0;
     std::int32_t EquValue = 0; // with the symbol's value added or subtracted
     std::uint16_t Words = 0;
-    std::uint8_t LabelLength = 0;
     std::uint8_t EquSymbolLength = 0;
     bool LabelIsEqu = false;
     bool EquSubtracts = false;
@@ -160,7 +160,7 @@ struct PieceSlot {
     bool Assembled = false; // to its end; in pass 2 without an error, END or INCLUDE
     // Pass 1.
     std::vector<ScanNote> Notes;
-    std::string Names;
+    std::string Names; // of the symbols that EQUs name
     // Pass 2.
     std::string Listing;
     std::vector<std::uint16_t> Words;
@@ -407,25 +407,28 @@ void Scan(std::uint64_t mark, std::uint64_t stop, PieceSlot& slot, const PiecePo
     slot.Names.clear();
     slot.Assembled = false;
     while (mark < stop && !pool.Stopping()) {
-        ScanNote note{mark, static_cast<std::uint32_t>(slot.Names.size())};
+        ScanNote note;
+        note.Mark = mark;
         if (!ReadLineToScan(mark)) return; // a Ctrl-Z before the piece's end
         note.Scanned = ScanPass1Line();
         ErrorText.clear();
         if (note.Scanned) {
             note.Words = LineWordCount;
-            note.LabelLength = static_cast<std::uint8_t>(LineLabel.size());
             note.LabelIsEqu = LabelKind == SymbolKind::Equ;
             note.EquValue = LabelValue;
-            slot.Names += LineLabel;
-            if (!LineLabel.empty()) note.LabelHash = SymbolHash(LineLabel);
+            if (!LineLabel.empty()) {
+                note.Label = MakeSymbolRecord(LineLabel);
+                note.LabelHash = SymbolHash(LineLabel);
+            }
             if (std::string_view symbol = ScannedEquSymbol.Name; !symbol.empty()) {
+                note.EquSymbolAt = static_cast<std::uint32_t>(slot.Names.size());
                 note.EquSymbolLength = static_cast<std::uint8_t>(symbol.size());
                 note.EquSymbolHash = SymbolHash(symbol);
                 note.EquSubtracts = ScannedEquSymbol.Subtracted;
                 slot.Names += symbol;
             }
         }
-        slot.Notes.push_back(note);
+        slot.Notes.push_back(std::move(note));
     }
     slot.Assembled = mark == stop;
 }
@@ -484,8 +487,8 @@ namespace {
 bool EquValue(const ScanNote& note, std::string_view names, std::int32_t& value) {
     value = note.EquValue;
     if (note.EquSymbolLength == 0) return true;
-    const SymbolRecord* symbol = LookUpSymbol(
-        names.substr(note.NamesAt + note.LabelLength, note.EquSymbolLength), note.EquSymbolHash);
+    const SymbolRecord* symbol =
+        LookUpSymbol(names.substr(note.EquSymbolAt, note.EquSymbolLength), note.EquSymbolHash);
     if (symbol == nullptr) return false;
     auto named = static_cast<std::uint32_t>(symbol->value);
     auto sum = static_cast<std::uint32_t>(value);
@@ -496,13 +499,13 @@ bool EquValue(const ScanNote& note, std::string_view names, std::int32_t& value)
 // What pass 1 does with a line that ScanPass1Line told all of; false when the line is for
 // pass 1 itself (its label is there already, the symbol its EQU names is not, its words pass
 // the program memory's end, there is no memory for its symbol).
-bool TakeScannedLine(const ScanNote& note, std::string_view names) {
+bool TakeScannedLine(ScanNote& note, std::string_view names) {
     if (note.Words != 0 && LocationCounter + note.Words - 1 > LastProgramAddress) return false;
-    std::string_view label = names.substr(note.NamesAt, note.LabelLength);
     std::int32_t value = LocationCounter;
     if (note.LabelIsEqu && !EquValue(note, names, value)) return false;
     SymbolKind kind = note.LabelIsEqu ? SymbolKind::Equ : SymbolKind::Code;
-    if (!label.empty() && !AddNewSymbol(label, note.LabelHash, kind, value)) return false;
+    if (note.Label != nullptr && !AddNewSymbol(note.Label, note.LabelHash, kind, value))
+        return false;
     ++MainLinesRead;
     ++LineNumber;
     LocationCounter = static_cast<std::uint16_t>(LocationCounter + note.Words);
@@ -511,13 +514,13 @@ bool TakeScannedLine(const ScanNote& note, std::string_view names) {
 
 } // namespace
 
-PieceTaken ScanPieces::Apply(const PieceSlot& slot, std::uint64_t end) {
+PieceTaken ScanPieces::Apply(PieceSlot& slot, std::uint64_t end) {
     constexpr std::size_t PrefetchAhead = 8;
     for (std::size_t i = 0; i < slot.Notes.size(); ++i) {
-        const ScanNote& note = slot.Notes[i];
+        ScanNote& note = slot.Notes[i];
         if (i + PrefetchAhead < slot.Notes.size()) {
             const ScanNote& ahead = slot.Notes[i + PrefetchAhead];
-            if (ahead.LabelLength != 0) PrefetchSymbol(ahead.LabelHash);
+            if (ahead.Label != nullptr) PrefetchSymbol(ahead.LabelHash);
             if (ahead.EquSymbolLength != 0) PrefetchSymbol(ahead.EquSymbolHash);
         }
         if (CheckpointDue()) NoteCheckpointAt(note.Mark);
@@ -551,7 +554,7 @@ PieceTaken ScanPieces::TakePieceHere() {
     }
     if (starts_[next_] != mark) return PieceTaken::No;
     const std::size_t piece = next_++;
-    const PieceSlot& slot = pool_->WaitFor(piece, true);
+    PieceSlot& slot = pool_->WaitFor(piece, true);
     PieceTaken taken = PieceTaken::No;
     if (slot.Assembled) {
         taken = Apply(slot, starts_[piece + 1]);

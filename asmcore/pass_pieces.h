@@ -67,7 +67,7 @@ public:
 private:
     PieceTaken TakePieceHere();
     bool Start();
-    PieceTaken Apply(const PieceSlot& slot, std::uint64_t end);
+    PieceTaken Apply(PieceSlot& slot, std::uint64_t end);
 
     bool off_;
     std::size_t next_ = 0;

@@ -84,13 +84,12 @@ void ReserveIndexSlot() {
     IndexSlots.swap(grown);
 }
 
-// A new record of the name at the list's front, filed in its slot of the index, which has room
-// for it; throws std::bad_alloc, the list and the index unchanged.
-void PutRecord(IndexSlot& slot, std::string_view name, std::uint32_t hash, SymbolKind kind,
-               std::int32_t value) {
-    SymbolList = new SymbolRecord{SymbolList, std::string(name), kind, value};
+// The record at the list's front, filed in its slot of the index, which has room for it.
+void PutRecord(IndexSlot& slot, SymbolRecord* record, std::uint32_t hash) {
+    record->next = SymbolList;
+    SymbolList = record;
     if (slot.record == nullptr) ++IndexedNames;
-    slot = {SymbolList, hash};
+    slot = {record, hash};
 }
 
 std::string_view KindName(SymbolKind kind) {
@@ -147,7 +146,8 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     std::uint32_t hash = HashName(name);
     try {
         ReserveIndexSlot();
-        PutRecord(SlotFor(IndexSlots, name, hash), name, hash, kind, value);
+        auto* record = new SymbolRecord{nullptr, std::string(name), kind, value};
+        PutRecord(SlotFor(IndexSlots, name, hash), record, hash);
     } catch (const std::bad_alloc&) {
         SetErrorText(messages::OutOfMemory);
         return false;
@@ -155,15 +155,23 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     return true;
 }
 
-bool AddNewSymbol(std::string_view name, std::uint32_t hash, SymbolKind kind, std::int32_t value) {
+std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name) {
+    return std::make_unique<SymbolRecord>(
+        SymbolRecord{nullptr, std::string(name), SymbolKind::Code, 0});
+}
+
+bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, SymbolKind kind,
+                  std::int32_t value) {
     try {
         ReserveIndexSlot();
-        IndexSlot& slot = SlotFor(IndexSlots, name, hash);
-        if (slot.record != nullptr) return false;
-        PutRecord(slot, name, hash, kind, value);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    IndexSlot& slot = SlotFor(IndexSlots, record->name, hash);
+    if (slot.record != nullptr) return false;
+    record->kind = kind;
+    record->value = value;
+    PutRecord(slot, record.release(), hash);
     return true;
 }
 

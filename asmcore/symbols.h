@@ -4,6 +4,7 @@
 #include "asmcore/assembler.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace asmcore {
@@ -31,9 +32,13 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value);
 
 // The hash under which the index files the name; it depends on the name alone.
 std::uint32_t SymbolHash(std::string_view name);
-// Adds a record of a name that has none yet, filed under its SymbolHash; false, the list
-// unchanged and no message, when the name has one or memory is out.
-bool AddNewSymbol(std::string_view name, std::uint32_t hash, SymbolKind kind, std::int32_t value);
+// A record of the name made ahead for AddNewSymbol, on any thread; throws std::bad_alloc.
+std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name);
+// Puts a record made ahead, of a name that has none yet, at the list's front, of that kind and
+// value, filed under the name's SymbolHash; false, the list unchanged, the record left and no
+// message, when the name has one or memory is out.
+bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, SymbolKind kind,
+                  std::int32_t value);
 // Fetches the index's slot of that hash into the cache ahead of a lookup.
 void PrefetchSymbol(std::uint32_t hash);
 
