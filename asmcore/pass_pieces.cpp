@@ -104,8 +104,9 @@ unsigned WorkersFor(std::size_t pieces) {
     return static_cast<unsigned>(std::min<std::size_t>(workers, pieces));
 }
 
-// Pass 2's main thread assembles pieces too while it would wait: one processor is its own.
-unsigned Pass2WorkersFor(std::size_t pieces) {
+// The workers of a pass whose main thread takes pieces too while it would wait: one processor
+// is its own.
+unsigned HelpedWorkersFor(std::size_t pieces) {
     unsigned workers = WorkersFor(pieces);
     if (PassPieceSettings.Workers != 0) return workers;
     return std::min(workers, std::max(ProcessorsToRunOn(), 2u) - 1);
@@ -253,10 +254,11 @@ public:
             pthread_join(thread, nullptr);
     }
 
-    // False when not one worker started (no memory, no threads).
-    bool Start(unsigned workers) {
+    // False when not one worker started (no memory, no threads). The pieces from the oldest not
+    // yet taken or passed over to the newest started are at most workers + extraSlots.
+    bool Start(unsigned workers, unsigned extraSlots = 2) {
         try {
-            slotCount_ = workers + 2;
+            slotCount_ = workers + extraSlots;
             slots_ = std::make_unique<PieceSlot[]>(slotCount_);
             threads_.reserve(workers);
             if (sched_getaffinity(0, sizeof processors_, &processors_) != 0) CPU_ZERO(&processors_);
@@ -392,6 +394,10 @@ private:
 
 namespace {
 
+// The slots beyond one a worker: the main thread scans pieces too, and applies them in turns
+// with its scans, while the workers go on past them.
+constexpr unsigned ScanSlotsAhead = 4;
+
 // The line at mark, as NextSourceLine reads it, without the pass state; mark moves past it.
 bool ReadLineToScan(std::uint64_t& mark) {
     LineColumn = 1;
@@ -458,7 +464,7 @@ bool ScanPieces::Start() {
         return false;
     }
     std::size_t pieces = starts_.size() - 1;
-    unsigned workers = WorkersFor(pieces);
+    unsigned workers = HelpedWorkersFor(pieces);
     if (workers == 0) return false;
     auto scan = [this](std::size_t piece, PieceSlot& slot) {
         // The main thread's error and line state are its own again afterwards (the line
@@ -476,7 +482,7 @@ bool ScanPieces::Start() {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (pool_->Start(workers)) return true;
+    if (pool_->Start(workers, ScanSlotsAhead)) return true;
     pool_.reset();
     return false;
 }
@@ -617,7 +623,7 @@ bool PassPieces::Start() {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (pool_->Start(Pass2WorkersFor(end - 1))) return true;
+    if (pool_->Start(HelpedWorkersFor(end - 1))) return true;
     pool_.reset();
     return false;
 }
