@@ -173,13 +173,15 @@ struct PieceSlot {
 
 namespace {
 
-// A worker's own reading and listing.
+// A worker's own reading and listing. The reader is the thread's own copy of the host's:
+// SourceMarks may share its cache line with what the main thread writes on every line.
 constinit thread_local std::uint64_t PieceMark = 0;
+constinit thread_local decltype(MainSourceMarks::ReadLineAt) PieceReadLineAt = nullptr;
 constinit thread_local std::string* PieceListing = nullptr;
 
 bool ReadPieceLine() {
     LineColumn = 1;
-    return SourceMarks.ReadLineAt(PieceMark, LineText);
+    return PieceReadLineAt(PieceMark, LineText);
 }
 void NoRewind() {}
 // An include file is for the line-by-line pass: the message only ends the piece.
@@ -204,6 +206,7 @@ public:
           location_(LocationCounter), depth_(IncludeDepth), endReached_(EndReached) {
         error_.swap(ErrorText);
         Hooks = PieceHooks;
+        PieceReadLineAt = SourceMarks.ReadLineAt;
     }
     ~KeptPassState() {
         Hooks = hooks_;
@@ -361,6 +364,7 @@ private:
         if (CPU_COUNT(&processors_) > 0) sched_setaffinity(0, sizeof processors_, &processors_);
         PrepareThreadState();
         Hooks = PieceHooks;
+        PieceReadLineAt = SourceMarks.ReadLineAt;
         std::size_t piece = 0;
         while (NextToDo(piece)) {
             PieceSlot& slot = SlotOf(piece);
@@ -612,10 +616,10 @@ bool PassPieces::Start() {
         slot.Assembled = assembled && MainLinesRead == to.MainLines;
         slot.End = StateHere(PieceMark);
     };
-    // The first piece is the main thread's, and so is the stretch after the last checkpoint.
+    // The stretch after the last checkpoint is the main thread's.
     std::size_t end = Checkpoints.size() - 1;
     try {
-        pool_ = std::make_unique<PiecePool>(1, end, assemble);
+        pool_ = std::make_unique<PiecePool>(0, end, assemble);
         pool_->HelpWith([assemble](std::size_t piece, PieceSlot& slot) {
             KeptPassState kept;
             assemble(piece, slot);
@@ -623,7 +627,7 @@ bool PassPieces::Start() {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (pool_->Start(HelpedWorkersFor(end - 1))) return true;
+    if (pool_->Start(HelpedWorkersFor(end))) return true;
     pool_.reset();
     return false;
 }
@@ -661,9 +665,10 @@ bool PassPieces::TakePieceHere() {
     const std::size_t piece = next_++;
     nextLines_ = Checkpoints[next_].MainLines;
     bool atCheckpoint = StateHere(SourceMarks.Mark()) == Checkpoints[piece];
-    if (pool_ == nullptr) {
-        // The main source's bytes are pass 1's: the workers may read them.
-        off_ = !atCheckpoint || !Start();
+    // The main source's bytes are pass 1's: the workers may read them. The main thread reads
+    // the first piece as a worker does too, not through the reader that the workers read.
+    if (pool_ == nullptr && (!atCheckpoint || !Start())) {
+        off_ = true;
         return false;
     }
     // At its checkpoint the main thread takes later pieces itself while this one is not done.
