@@ -398,6 +398,9 @@ private:
 
 namespace {
 
+// Less of the main source goes faster line by line than in pieces, on any number of processors.
+constexpr std::uint64_t ScanMinimumBytes = 384 * 1024;
+
 // The slots beyond one a worker: the main thread scans pieces too, and applies them in turns
 // with its scans, while the workers go on past them.
 constexpr unsigned ScanSlotsAhead = 4;
@@ -456,6 +459,7 @@ ScanPieces::~ScanPieces() = default;
 bool ScanPieces::Start() {
     std::uint64_t from = SourceMarks.Mark();
     std::uint64_t end = SourceMarks.End();
+    if (PassPieceSettings.Workers == 0 && end - from < ScanMinimumBytes) return false;
     try {
         starts_.push_back(from);
         for (std::uint64_t at = from + PassPieceSettings.ScanBytes; at < end;

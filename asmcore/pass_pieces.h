@@ -23,10 +23,11 @@ namespace asmcore {
 // Pass 2: a checkpoint every Lines lines of the main source (0: none); pass 1: a piece every
 // ScanBytes bytes of it (0: none). Workers threads (0: as many as suit the processors this
 // process may run on, none on one); pieces only when there are at least MinimumPieces (0
-// workers: twice as many on two processors).
+// workers: twice as many on two processors, and pass 1's only for a main source of 384 KiB or
+// more).
 struct PieceSettings {
     std::uint32_t Lines = 2048;
-    std::uint32_t ScanBytes = 64 * 1024;
+    std::uint32_t ScanBytes = 32 * 1024;
     unsigned Workers = 0;
     std::size_t MinimumPieces = 6;
 };
