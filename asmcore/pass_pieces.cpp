@@ -401,6 +401,10 @@ namespace {
 // Less of the main source goes faster line by line than in pieces, on any number of processors.
 constexpr std::uint64_t ScanMinimumBytes = 384 * 1024;
 
+// The pieces after the first (which may hold a header of EQUs) from whose labels pass 1
+// foresees those of the whole source.
+constexpr std::size_t PiecesForeseeing = 4;
+
 // The slots beyond one a worker: the main thread scans pieces too, and applies them in turns
 // with its scans, while the workers go on past them.
 constexpr unsigned ScanSlotsAhead = 4;
@@ -526,7 +530,30 @@ bool TakeScannedLine(ScanNote& note, std::string_view names) {
     return true;
 }
 
+// The labels of a scanned piece.
+std::size_t LabelsIn(const PieceSlot& slot) {
+    return static_cast<std::size_t>(
+        std::count_if(slot.Notes.begin(), slot.Notes.end(),
+                      [](const ScanNote& note) { return note.Label != nullptr; }));
+}
+
 } // namespace
+
+// The index is sized once for three quarters of the labels that the first pieces promise: a
+// little short of them, it grows once at most, while room for a few more than there are
+// would double it.
+void ScanPieces::ForeseeSymbols(std::size_t piece, const PieceSlot& slot) {
+    if (piece > PiecesForeseeing) return;
+    std::size_t labels = LabelsIn(slot);
+    if (piece == 0) {
+        firstLabels_ = labels;
+        return;
+    }
+    foreseeingLabels_ += labels;
+    const std::size_t pieces = starts_.size() - 1;
+    if (piece == PiecesForeseeing)
+        ExpectSymbols(3 * (firstLabels_ + foreseeingLabels_ * (pieces - 1) / PiecesForeseeing) / 4);
+}
 
 PieceTaken ScanPieces::Apply(PieceSlot& slot, std::uint64_t end) {
     constexpr std::size_t PrefetchAhead = 8;
@@ -571,6 +598,7 @@ PieceTaken ScanPieces::TakePieceHere() {
     PieceSlot& slot = pool_->WaitFor(piece, true);
     PieceTaken taken = PieceTaken::No;
     if (slot.Assembled) {
+        ForeseeSymbols(piece, slot);
         taken = Apply(slot, starts_[piece + 1]);
         ++PiecesTaken;
     }

@@ -68,10 +68,13 @@ public:
 private:
     PieceTaken TakePieceHere();
     bool Start();
+    void ForeseeSymbols(std::size_t piece, const PieceSlot& slot);
     PieceTaken Apply(PieceSlot& slot, std::uint64_t end);
 
     bool off_;
     std::size_t next_ = 0;
+    std::size_t firstLabels_ = 0;       // in the first piece
+    std::size_t foreseeingLabels_ = 0;  // in those after it that foresee the rest
     std::vector<std::uint64_t> starts_; // of the pieces, and the end
     std::unique_ptr<PiecePool> pool_;
 };

@@ -75,13 +75,21 @@ IndexSlot& SlotFor(std::vector<IndexSlot>& slots, std::string_view name, std::ui
     }
 }
 
-// Room for one more name; throws std::bad_alloc, leaving the index as it was.
-void ReserveIndexSlot() {
-    if (4 * (IndexedNames + 1) <= 3 * IndexSlots.size()) return;
-    std::vector<IndexSlot> grown(IndexSlots.empty() ? FirstIndexSize : 2 * IndexSlots.size());
+// Room for so many names in all; throws std::bad_alloc, leaving the index as it was.
+void ReserveIndexSlots(std::size_t names) {
+    if (4 * names <= 3 * IndexSlots.size()) return;
+    std::size_t size = IndexSlots.empty() ? FirstIndexSize : 2 * IndexSlots.size();
+    while (4 * names > 3 * size)
+        size *= 2;
+    std::vector<IndexSlot> grown(size);
     for (const IndexSlot& slot : IndexSlots)
         if (slot.record != nullptr) SlotFor(grown, slot.record->name, slot.hash) = slot;
     IndexSlots.swap(grown);
+}
+
+// Room for one more name; throws std::bad_alloc, leaving the index as it was.
+void ReserveIndexSlot() {
+    ReserveIndexSlots(IndexedNames + 1);
 }
 
 // The record at the list's front, filed in its slot of the index, which has room for it.
@@ -173,6 +181,14 @@ bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, Sym
     record->value = value;
     PutRecord(slot, record.release(), hash);
     return true;
+}
+
+void ExpectSymbols(std::size_t names) {
+    try {
+        ReserveIndexSlots(names);
+    } catch (const std::bad_alloc&) {
+        // the index grows as the names come
+    }
 }
 
 void PrefetchSymbol(std::uint32_t hash) {

@@ -39,6 +39,9 @@ std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name);
 // message, when the name has one or memory is out.
 bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, SymbolKind kind,
                   std::int32_t value);
+// Makes room in the index for so many names in all at once, where memory allows, so that it
+// need not grow step by step as they come.
+void ExpectSymbols(std::size_t names);
 // Fetches the index's slot of that hash into the cache ahead of a lookup.
 void PrefetchSymbol(std::uint32_t hash);
 
