@@ -417,6 +417,26 @@ bool ReadLineToScan(std::uint64_t& mark) {
     return true;
 }
 
+// While a piece is scanned, on a worker or on the main thread: the symbols are withheld,
+// and the main thread's error (and line state, cleared at every line it reads) are its own
+// again afterwards, also when the scan ran out of memory.
+class SymbolsWithheldHere {
+public:
+    SymbolsWithheldHere() {
+        error_.swap(ErrorText);
+        SymbolsWithheld = true;
+    }
+    ~SymbolsWithheldHere() {
+        SymbolsWithheld = false;
+        ErrorText.swap(error_);
+    }
+    SymbolsWithheldHere(const SymbolsWithheldHere&) = delete;
+    SymbolsWithheldHere& operator=(const SymbolsWithheldHere&) = delete;
+
+private:
+    std::string error_;
+};
+
 // Notes what the lines from mark to stop hold, on a worker or on the main thread, with
 // SymbolsWithheld set.
 void Scan(std::uint64_t mark, std::uint64_t stop, PieceSlot& slot, const PiecePool& pool) {
@@ -479,14 +499,8 @@ bool ScanPieces::Start() {
     unsigned workers = HelpedWorkersFor(pieces);
     if (workers == 0) return false;
     auto scan = [this](std::size_t piece, PieceSlot& slot) {
-        // The main thread's error and line state are its own again afterwards (the line
-        // state is cleared at every line it reads).
-        std::string error;
-        error.swap(ErrorText);
-        SymbolsWithheld = true;
+        SymbolsWithheldHere withheld;
         Scan(starts_[piece], starts_[piece + 1], slot, *pool_);
-        SymbolsWithheld = false;
-        ErrorText.swap(error);
     };
     try {
         pool_ = std::make_unique<PiecePool>(0, pieces, scan);
