@@ -401,9 +401,16 @@ namespace {
 // Less of the main source goes faster line by line than in pieces, on any number of processors.
 constexpr std::uint64_t ScanMinimumBytes = 384 * 1024;
 
-// The pieces after the first (which may hold a header of EQUs) from whose labels pass 1
-// foresees those of the whole source.
-constexpr std::size_t PiecesForeseeing = 4;
+// The symbol index is sized once, from the names that a stretch of the main source after its
+// start (which may hold a header of EQUs) adds, for three quarters of those that the rest
+// promises at that rate: a little short of them, it grows once at most, while room for a few
+// more than there are would double it. The stretch is pieces 1 to 4 in pieces, and lines 1024
+// to 4096 line by line.
+constexpr std::size_t FirstPieceForeseeing = 1;
+constexpr std::size_t PieceForeseen = 5;
+constexpr std::uint32_t FirstLineForeseeing = 1024;
+constexpr std::uint32_t LineForeseen = 4096;
+constexpr std::uint64_t MostForeseenPerName = 64;
 
 // The slots beyond one a worker: the main thread scans pieces too, and applies them in turns
 // with its scans, while the workers go on past them.
@@ -473,7 +480,8 @@ void Scan(std::uint64_t mark, std::uint64_t stop, PieceSlot& slot, const PiecePo
 } // namespace
 
 ScanPieces::ScanPieces()
-    : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr || !AnyWorkers()) {
+    : off_(PassPieceSettings.ScanBytes == 0 || SourceMarks.Mark == nullptr || !AnyWorkers()),
+      foreseeAtLine_(FirstLineForeseeing) {
     PiecesTaken = 0;
 }
 
@@ -544,29 +552,29 @@ bool TakeScannedLine(ScanNote& note, std::string_view names) {
     return true;
 }
 
-// The labels of a scanned piece.
-std::size_t LabelsIn(const PieceSlot& slot) {
-    return static_cast<std::size_t>(
-        std::count_if(slot.Notes.begin(), slot.Notes.end(),
-                      [](const ScanNote& note) { return note.Label != nullptr; }));
-}
-
 } // namespace
 
-// The index is sized once for three quarters of the labels that the first pieces promise: a
-// little short of them, it grows once at most, while room for a few more than there are
-// would double it.
-void ScanPieces::ForeseeSymbols(std::size_t piece, const PieceSlot& slot) {
-    if (piece > PiecesForeseeing) return;
-    std::size_t labels = LabelsIn(slot);
-    if (piece == 0) {
-        firstLabels_ = labels;
+void ScanPieces::ForeseeLineByLine() {
+    const bool atStart = foreseeAtLine_ == FirstLineForeseeing;
+    foreseeAtLine_ = atStart ? LineForeseen : Never;
+    ForeseeSymbols(atStart);
+}
+
+void ScanPieces::ForeseeSymbols(bool atStart) {
+    if (SourceMarks.Mark == nullptr || IncludeDepth != 0) return;
+    const std::uint64_t mark = SourceMarks.Mark();
+    const std::size_t names = SymbolNames();
+    if (atStart) {
+        foreseeFrom_ = mark;
+        namesThere_ = names;
         return;
     }
-    foreseeingLabels_ += labels;
-    const std::size_t pieces = starts_.size() - 1;
-    if (piece == PiecesForeseeing)
-        ExpectSymbols(3 * (firstLabels_ + foreseeingLabels_ * (pieces - 1) / PiecesForeseeing) / 4);
+    const std::uint64_t end = SourceMarks.End();
+    if (mark <= foreseeFrom_ || end < mark || names < namesThere_) return;
+    const std::uint64_t later = (names - namesThere_) * (end - mark) / (mark - foreseeFrom_);
+    // A rate that the rest does not keep up costs at most so much room.
+    ExpectSymbols(static_cast<std::size_t>(
+        std::min<std::uint64_t>(3 * (names + later) / 4, MostForeseenPerName * names)));
 }
 
 PieceTaken ScanPieces::Apply(PieceSlot& slot, std::uint64_t end) {
@@ -612,7 +620,8 @@ PieceTaken ScanPieces::TakePieceHere() {
     PieceSlot& slot = pool_->WaitFor(piece, true);
     PieceTaken taken = PieceTaken::No;
     if (slot.Assembled) {
-        ForeseeSymbols(piece, slot);
+        if (piece == FirstPieceForeseeing || piece == PieceForeseen)
+            ForeseeSymbols(piece == FirstPieceForeseeing);
         taken = Apply(slot, starts_[piece + 1]);
         ++PiecesTaken;
     }

@@ -62,19 +62,27 @@ public:
     ScanPieces& operator=(const ScanPieces&) = delete;
 
     PieceTaken TakePiece() {
-        return off_ || IncludeDepth != 0 || MainLinesRead == 0 ? PieceTaken::No : TakePieceHere();
+        if (off_) {
+            if (MainLinesRead == foreseeAtLine_) ForeseeLineByLine();
+            return PieceTaken::No;
+        }
+        return IncludeDepth != 0 || MainLinesRead == 0 ? PieceTaken::No : TakePieceHere();
     }
 
 private:
     PieceTaken TakePieceHere();
     bool Start();
-    void ForeseeSymbols(std::size_t piece, const PieceSlot& slot);
+    void ForeseeLineByLine();
+    // At the start of the stretch that foresees the symbols, or at its end.
+    void ForeseeSymbols(bool atStart);
     PieceTaken Apply(PieceSlot& slot, std::uint64_t end);
 
     bool off_;
     std::size_t next_ = 0;
-    std::size_t firstLabels_ = 0;       // in the first piece
-    std::size_t foreseeingLabels_ = 0;  // in those after it that foresee the rest
+    std::uint32_t foreseeAtLine_; // line by line
+    // Where the stretch from which the symbols are foreseen began, and their names there.
+    std::uint64_t foreseeFrom_ = 0;
+    std::size_t namesThere_ = 0;
     std::vector<std::uint64_t> starts_; // of the pieces, and the end
     std::unique_ptr<PiecePool> pool_;
 };

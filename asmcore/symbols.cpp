@@ -183,6 +183,10 @@ bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, Sym
     return true;
 }
 
+std::size_t SymbolNames() {
+    return IndexedNames;
+}
+
 void ExpectSymbols(std::size_t names) {
     try {
         ReserveIndexSlots(names);

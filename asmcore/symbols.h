@@ -39,6 +39,8 @@ std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name);
 // message, when the name has one or memory is out.
 bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, SymbolKind kind,
                   std::int32_t value);
+// The names that the index holds.
+std::size_t SymbolNames();
 // Makes room in the index for so many names in all at once, where memory allows, so that it
 // need not grow step by step as they come.
 void ExpectSymbols(std::size_t names);
