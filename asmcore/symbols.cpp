@@ -17,11 +17,35 @@ namespace {
 // The index beside SymbolList: open addressing with linear probing over a power-of-two
 // number of slots, at most three quarters of them used (fewer slots are fewer pages to
 // touch). Each slot holds the newest record of its name, so a lookup finds what a search of
-// the list from its front would find.
-struct IndexSlot {
-    const SymbolRecord* record = nullptr;
-    std::uint32_t hash = 0;
+// the list from its front would find. A slot is eight bytes: the record's address in the low
+// 48 bits, where the system's addresses lie, and the top 16 bits of the name's hash above
+// them, so that a probe reads a record only where its name is almost certainly the one sought.
+class IndexSlot {
+public:
+    static constexpr unsigned AddressBits = 48;
+
+    // Whether a slot can hold the record at that address.
+    static bool Holds(const SymbolRecord* record) {
+        return reinterpret_cast<std::uintptr_t>(record) >> AddressBits == 0;
+    }
+    IndexSlot() = default;
+    IndexSlot(const SymbolRecord* record, std::uint32_t hash)
+        : bits_(reinterpret_cast<std::uintptr_t>(record) | std::uint64_t{Tag(hash)}
+                                                               << AddressBits) {}
+
+    bool Empty() const { return bits_ == 0; }
+    bool Tagged(std::uint32_t hash) const { return bits_ >> AddressBits == Tag(hash); }
+    const SymbolRecord* Record() const {
+        return reinterpret_cast<const SymbolRecord*>(bits_ &
+                                                     ((std::uint64_t{1} << AddressBits) - 1));
+    }
+
+private:
+    static std::uint32_t Tag(std::uint32_t hash) { return hash >> 16; }
+
+    std::uint64_t bits_ = 0;
 };
+static_assert(sizeof(std::uintptr_t) == sizeof(std::uint64_t));
 
 std::vector<IndexSlot> IndexSlots;
 std::size_t IndexedNames = 0;
@@ -66,12 +90,30 @@ std::uint32_t HashName(std::string_view name) {
     return static_cast<std::uint32_t>((hash * odd) >> 32);
 }
 
+// Whether the two names are the same, read in pieces as HashName reads them (a call of memcmp
+// costs more than the few bytes of a name).
+bool SameName(std::string_view one, std::string_view other) {
+    std::size_t length = one.size();
+    if (other.size() != length) return false;
+    const char* a = one.data();
+    const char* b = other.data();
+    if (length >= 8) {
+        for (std::size_t at = 0; at + 8 < length; at += 8)
+            if (Load8(a + at) != Load8(b + at)) return false;
+        return Load8(a + length - 8) == Load8(b + length - 8);
+    }
+    if (length >= 4)
+        return ((Load4(a) ^ Load4(b)) | (Load4(a + length - 4) ^ Load4(b + length - 4))) == 0;
+    return length == 0 ||
+           (a[0] == b[0] && a[length / 2] == b[length / 2] && a[length - 1] == b[length - 1]);
+}
+
 // The slot holding that name, or the empty slot where it belongs.
 IndexSlot& SlotFor(std::vector<IndexSlot>& slots, std::string_view name, std::uint32_t hash) {
     std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         IndexSlot& slot = slots[i];
-        if (slot.record == nullptr || (slot.hash == hash && slot.record->name == name)) return slot;
+        if (slot.Empty() || (slot.Tagged(hash) && SameName(slot.Record()->name, name))) return slot;
     }
 }
 
@@ -82,8 +124,11 @@ void ReserveIndexSlots(std::size_t names) {
     while (4 * names > 3 * size)
         size *= 2;
     std::vector<IndexSlot> grown(size);
-    for (const IndexSlot& slot : IndexSlots)
-        if (slot.record != nullptr) SlotFor(grown, slot.record->name, slot.hash) = slot;
+    for (const IndexSlot& slot : IndexSlots) {
+        if (slot.Empty()) continue;
+        std::string_view name = slot.Record()->name;
+        SlotFor(grown, name, HashName(name)) = slot;
+    }
     IndexSlots.swap(grown);
 }
 
@@ -96,7 +141,7 @@ void ReserveIndexSlot() {
 void PutRecord(IndexSlot& slot, SymbolRecord* record, std::uint32_t hash) {
     record->next = SymbolList;
     SymbolList = record;
-    if (slot.record == nullptr) ++IndexedNames;
+    if (slot.Empty()) ++IndexedNames;
     slot = {record, hash};
 }
 
@@ -118,7 +163,7 @@ void ClearSymbols() {
 
 const SymbolRecord* LookUpSymbol(std::string_view name, std::uint32_t hash) {
     if (IndexSlots.empty()) return nullptr;
-    return SlotFor(IndexSlots, name, hash).record;
+    return SlotFor(IndexSlots, name, hash).Record();
 }
 
 const SymbolRecord* LookUpSymbol(std::string_view name) {
@@ -154,8 +199,10 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     std::uint32_t hash = HashName(name);
     try {
         ReserveIndexSlot();
-        auto* record = new SymbolRecord{nullptr, std::string(name), kind, value};
-        PutRecord(SlotFor(IndexSlots, name, hash), record, hash);
+        std::unique_ptr<SymbolRecord> record(
+            new SymbolRecord{nullptr, std::string(name), kind, value});
+        if (!IndexSlot::Holds(record.get())) throw std::bad_alloc(); // memory the index cannot file
+        PutRecord(SlotFor(IndexSlots, name, hash), record.release(), hash);
     } catch (const std::bad_alloc&) {
         SetErrorText(messages::OutOfMemory);
         return false;
@@ -176,7 +223,7 @@ bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, Sym
         return false;
     }
     IndexSlot& slot = SlotFor(IndexSlots, record->name, hash);
-    if (slot.record != nullptr) return false;
+    if (!slot.Empty() || !IndexSlot::Holds(record.get())) return false;
     record->kind = kind;
     record->value = value;
     PutRecord(slot, record.release(), hash);

@@ -81,6 +81,27 @@ TEST_F(Symbols, ManySymbolsAreAllFoundNewestFirst) {
     EXPECT_EQ(SymbolList->name, "S4990");
 }
 
+TEST_F(Symbols, UnderAFiledNamesHashOnlyThatNameIsFound) {
+    // Looked up under the hash of a filed name, a name that differs from it in one byte, at any
+    // place and length, or in its length finds nothing.
+    for (std::size_t length = 1; length <= 32; ++length) {
+        ClearSymbols();
+        std::string name;
+        for (std::size_t at = 0; at < length; ++at)
+            name += static_cast<char>('A' + at % 26);
+        ASSERT_TRUE(AddSymbol(name, SymbolKind::Code, 1));
+        const std::uint32_t hash = SymbolHash(name);
+        ASSERT_NE(LookUpSymbol(name, hash), nullptr) << name;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = name;
+            other[at] = static_cast<char>(other[at] | 0x20);
+            EXPECT_EQ(LookUpSymbol(other, hash), nullptr) << other;
+        }
+        EXPECT_EQ(LookUpSymbol(name.substr(1), hash), nullptr) << name;
+        EXPECT_EQ(LookUpSymbol(name + "A", hash), nullptr) << name;
+    }
+}
+
 TEST_F(Symbols, ClearEmptiesTheList) {
     for (int i = 0; i < 1000; ++i)
         AddSymbol("S" + std::to_string(i), SymbolKind::Code, i);
