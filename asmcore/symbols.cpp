@@ -2,6 +2,7 @@
 
 #include "asmcore/messages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstring>
@@ -248,19 +249,26 @@ void PrefetchSymbol(std::uint32_t hash) {
 
 void WriteSymbolList() {
     Hooks.WriteListing("Symbol-Liste:\r\n");
-    std::string line; // every line is built in this one buffer
+    constexpr std::size_t ValueColumns = 8;
+    constexpr std::size_t NameColumn = 14; // where the colon before the name stands at the least
+    std::string line;                      // every line is built in this one buffer
     for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next) {
-        char digits[12];
-        std::size_t length = static_cast<std::size_t>(
+        char digits[11];
+        auto length = static_cast<std::size_t>(
             std::to_chars(digits, std::end(digits), record->value).ptr - digits);
-        line.assign(length < 8 ? 8 - length : 0, ' ');
-        line.append(digits, length);
-        line += " : ";
-        line += KindName(record->kind);
-        if (line.size() < 14) line.resize(14, ' ');
-        line += " : ";
-        line += record->name;
-        line += "\r\n";
+        std::size_t blanks = length < ValueColumns ? ValueColumns - length : 0;
+        std::string_view kind = KindName(record->kind);
+        std::size_t head = std::max(blanks + length + 3 + kind.size(), NameColumn);
+        line.resize(head + 3 + record->name.size() + 2);
+        char* at = line.data();
+        std::memset(at, ' ', blanks);
+        at = std::copy_n(digits, length, at + blanks);
+        at = std::copy_n(" : ", 3, at);
+        at = std::copy_n(kind.data(), kind.size(), at);
+        std::fill(at, line.data() + head, ' ');
+        at = std::copy_n(" : ", 3, line.data() + head);
+        at = std::copy_n(record->name.data(), record->name.size(), at);
+        std::copy_n("\r\n", 2, at);
         Hooks.WriteListing(line);
     }
 }
