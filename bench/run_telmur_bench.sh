@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# telmur against gpasm and cat on generated programs, each size timed in one paired run
-# (the commands take turns, medians of ROUNDS rounds). Two kinds of program:
+# telmur against cat and against gpasm on generated programs, each pair timed in a paired run
+# of its own (the two commands take turns, medians of ROUNDS rounds): a run right after
+# gpasm's, which fills the caches with its own data, is slower than one after a command that
+# read the same source, so in a run of all three telmur always followed gpasm and cat always
+# followed telmur. Two kinds of program:
 #   real  a realistic application (register EQUs, tables, SKIP, HI()), gen_realistic_source.py
 #   flat  the block program of gen_bench_sources.py; gpasm only while it fits 8K words
 # gpasm runs quietly; past 8K words it reports the words written twice and goes on.
@@ -20,39 +23,38 @@ if [ -n "${TELMUR_BENCH_CPUS:-}" ]; then pinned=(taskset -c "$TELMUR_BENCH_CPUS"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-# One table row: lines, symbols, then the medians of telmur, gpasm and cat with the ratios,
-# in wall time and in processor time (user and system), which a loaded machine disturbs less.
+# One table row: lines, symbols, then the medians of telmur and cat with their ratio, and of
+# telmur and gpasm with theirs, in wall time and in processor time (user and system), which a
+# loaded machine disturbs less.
 time_program() {
     local kind="$1" lines="$2" symbols="$3" name="$4"
     if ! "$telmur" "$name.pic" >/dev/null || ! grep -q "keine Fehler" "$name.PRN"; then
         echo "telmur failed on $name.pic" >&2
         exit 1
     fi
-    local commands=(-- "$telmur" "$name.pic" -- cat "$name.pic")
-    local peer=no
+    local c g=(- - -) g_cpu=(- - -)
+    c=($("${pinned[@]}" "$here/paired_times.py" "$rounds" "$work" \
+        -- "$telmur" "$name.pic" -- cat "$name.pic"))
     if [ -f "$name.asm" ] && command -v gpasm >/dev/null; then
-        commands+=(-- gpasm -q -a inhx8m -o "g_$name.hex" "$name.asm")
-        peer=yes
+        local t
+        t=($("${pinned[@]}" "$here/paired_times.py" "$rounds" "$work" \
+            -- "$telmur" "$name.pic" -- gpasm -q -a inhx8m -o "g_$name.hex" "$name.asm"))
+        g=("${t[0]}" "${t[2]}" "$(ratio "${t[0]}" "${t[2]}")")
+        g_cpu=("${t[1]}" "${t[3]}" "$(ratio "${t[1]}" "${t[3]}")")
     fi
-    local t ours ours_cpu cat_ms cat_cpu theirs="-" theirs_cpu="-" vs_gpasm="-" vs_gpasm_cpu="-"
-    t=($("${pinned[@]}" "$here/paired_times.py" "$rounds" "$work" "${commands[@]}"))
-    ours=${t[0]} ours_cpu=${t[1]} cat_ms=${t[2]} cat_cpu=${t[3]}
-    if [ "$peer" = yes ]; then
-        theirs=${t[4]} theirs_cpu=${t[5]}
-        vs_gpasm=$(ratio "$ours" "$theirs") vs_gpasm_cpu=$(ratio "$ours_cpu" "$theirs_cpu")
-    fi
-    printf '%-5s %8s %8s | %8s %8s %7s %6s %6s | %8s %8s %7s %6s %6s\n' "$kind" "$lines" \
-        "$symbols" "$ours" "$theirs" "$vs_gpasm" "$cat_ms" "$(ratio "$ours" "$cat_ms")" \
-        "$ours_cpu" "$theirs_cpu" "$vs_gpasm_cpu" "$cat_cpu" "$(ratio "$ours_cpu" "$cat_cpu")"
-    echo "$ours" >"$work/$name.ms"
-    echo "$ours_cpu" >"$work/$name.cpu"
+    printf "$row" "$kind" "$lines" "$symbols" \
+        "${c[0]}" "${c[2]}" "$(ratio "${c[0]}" "${c[2]}")" "${g[0]}" "${g[1]}" "${g[2]}" \
+        "${c[1]}" "${c[3]}" "$(ratio "${c[1]}" "${c[3]}")" "${g_cpu[0]}" "${g_cpu[1]}" "${g_cpu[2]}"
+    echo "${c[0]}" >"$work/$name.ms"
+    echo "${c[1]}" >"$work/$name.cpu"
 }
+row='%-5s %7s %7s | %7s %6s %6s | %7s %8s %6s | %7s %6s %6s | %7s %8s %6s\n'
 
 cd "$work"
 echo "telmur: $telmur; medians of $rounds paired rounds, milliseconds: wall time | processor time"
 echo "processors: $("${pinned[@]}" nproc)${TELMUR_BENCH_CPUS:+ ($TELMUR_BENCH_CPUS)}; $(date -u '+%F %H:%M UTC'), load $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-5s %8s %8s | %8s %8s %7s %6s %6s | %8s %8s %7s %6s %6s\n' kind lines symbols \
-    telmur gpasm /gpasm cat /cat telmur gpasm /gpasm cat /cat
+echo "wall ms: telmur against cat | telmur against gpasm; then the same in processor ms"
+printf "$row" kind lines symbols telmur cat /cat telmur gpasm /gpasm telmur cat /cat telmur gpasm /gpasm
 for lines in 9000 20000 50000 100000; do
     read -r actual symbols < <("$here/gen_realistic_source.py" "$lines" "$work")
     time_program real "$actual" "$symbols" "real$lines"
