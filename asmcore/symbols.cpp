@@ -37,8 +37,8 @@ public:
     bool Empty() const { return bits_ == 0; }
     bool Tagged(std::uint32_t hash) const { return bits_ >> AddressBits == Tag(hash); }
     const SymbolRecord* Record() const {
-        return reinterpret_cast<const SymbolRecord*>(bits_ &
-                                                     ((std::uint64_t{1} << AddressBits) - 1));
+        const std::uint64_t address = bits_ & ((std::uint64_t{1} << AddressBits) - 1);
+        return reinterpret_cast<const SymbolRecord*>(address); // NOLINT(performance-no-int-to-ptr)
     }
 
 private:
