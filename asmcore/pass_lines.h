@@ -7,6 +7,11 @@
 
 namespace asmcore {
 
+// The current line cut to the longest that a line holds.
+inline void CutLongLine() {
+    if (LineText.size() > MaxLineText) LineText = LineText.substr(0, MaxLineText);
+}
+
 // The next line, going back to the enclosing files as include files end.
 inline bool NextSourceLine() {
     bool ok = Hooks.ReadSourceLine();
@@ -14,7 +19,7 @@ inline bool NextSourceLine() {
         LineNumber = Hooks.PopInclude();
         ok = Hooks.ReadSourceLine();
     }
-    if (LineText.size() > MaxLineText) LineText = LineText.substr(0, MaxLineText);
+    CutLongLine();
     if (ok && IncludeDepth == 0) ++MainLinesRead;
     return ok;
 }

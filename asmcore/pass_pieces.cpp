@@ -420,7 +420,7 @@ constexpr unsigned ScanSlotsAhead = 4;
 bool ReadLineToScan(std::uint64_t& mark) {
     LineColumn = 1;
     if (!SourceMarks.ReadLineAt(mark, LineText)) return false;
-    if (LineText.size() > MaxLineText) LineText = LineText.substr(0, MaxLineText);
+    CutLongLine();
     return true;
 }
 

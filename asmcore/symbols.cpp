@@ -196,12 +196,19 @@ std::uint32_t SymbolHash(std::string_view name) {
     return HashName(name);
 }
 
+std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name) {
+    // Made in place: a record moved from a temporary copies a short name once more.
+    return std::unique_ptr<SymbolRecord>(
+        new SymbolRecord{nullptr, std::string(name), SymbolKind::Code, 0});
+}
+
 bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
     std::uint32_t hash = HashName(name);
     try {
         ReserveIndexSlot();
-        std::unique_ptr<SymbolRecord> record(
-            new SymbolRecord{nullptr, std::string(name), kind, value});
+        std::unique_ptr<SymbolRecord> record = MakeSymbolRecord(name);
+        record->kind = kind;
+        record->value = value;
         if (!IndexSlot::Holds(record.get())) throw std::bad_alloc(); // memory the index cannot file
         PutRecord(SlotFor(IndexSlots, name, hash), record.release(), hash);
     } catch (const std::bad_alloc&) {
@@ -209,11 +216,6 @@ bool AddSymbol(std::string_view name, SymbolKind kind, std::int32_t value) {
         return false;
     }
     return true;
-}
-
-std::unique_ptr<SymbolRecord> MakeSymbolRecord(std::string_view name) {
-    return std::make_unique<SymbolRecord>(
-        SymbolRecord{nullptr, std::string(name), SymbolKind::Code, 0});
 }
 
 bool AddNewSymbol(std::unique_ptr<SymbolRecord>& record, std::uint32_t hash, SymbolKind kind,
