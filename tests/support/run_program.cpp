@@ -14,8 +14,10 @@ namespace fs = std::filesystem;
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                          const fs::path& workDir, const std::string& stdinText) {
-    // The streams go through files beside workDir, so no pipe can fill up.
-    fs::path streams = workDir.parent_path() / (workDir.filename().string() + ".streams");
+    // The streams go through files beside workDir, so no pipe can fill up; the folder is this
+    // process's own, since tests that run at the same time may share a workDir.
+    fs::path streams = workDir.parent_path() /
+                       (workDir.filename().string() + "." + std::to_string(getpid()) + ".streams");
     fs::create_directories(streams);
     WriteFileBytes(streams / "stdin", stdinText);
 
