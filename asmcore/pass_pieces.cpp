@@ -4,6 +4,7 @@
 #include "asmcore/object_writer.h"
 #include "asmcore/pass_lines.h"
 #include "asmcore/symbols.h"
+#include "common/processors.h"
 
 #include <algorithm>
 #include <atomic>
@@ -68,15 +69,6 @@ constexpr unsigned MostWorkers = 6;
 constexpr std::size_t ListingPerLine = 48;
 constexpr std::size_t WordsPerLine = 4;
 
-// The processors this process may run on (its affinity mask, which taskset and cpusets set).
-unsigned ProcessorsToRunOn() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
-        return static_cast<unsigned>(CPU_COUNT(&set));
-    return std::max(std::thread::hardware_concurrency(), 1u);
-}
-
 // Where the workers start, in turn: first the processors of the set other than the calling
 // thread's, then that one. A new thread otherwise tends to wait on its maker's processor, behind
 // the maker, until the scheduler moves it (some milliseconds).
@@ -93,7 +85,7 @@ std::vector<int> StartingProcessors(const cpu_set_t& set) {
 // none. The main thread mostly waits for the workers, so two processors get two workers, but
 // each piece costs the two more processor time than it saves until there are twice as many.
 unsigned WorkersFor(std::size_t pieces) {
-    static const unsigned processors = ProcessorsToRunOn();
+    static const unsigned processors = common::ProcessorsToRunOn();
     unsigned workers = PassPieceSettings.Workers;
     std::size_t fewest = PassPieceSettings.MinimumPieces;
     if (workers == 0) {
@@ -109,7 +101,7 @@ unsigned WorkersFor(std::size_t pieces) {
 unsigned HelpedWorkersFor(std::size_t pieces) {
     unsigned workers = WorkersFor(pieces);
     if (PassPieceSettings.Workers != 0) return workers;
-    return std::min(workers, std::max(ProcessorsToRunOn(), 2u) - 1);
+    return std::min(workers, std::max(common::ProcessorsToRunOn(), 2u) - 1);
 }
 
 // Whether a pass may go in pieces at all.

@@ -3,17 +3,38 @@
 namespace asmhost {
 
 BufferedOutput::~BufferedOutput() {
-    if (file_.IsOpen()) HandOver();
+    if (Created() && file_.IsOpen()) HandOver();
 }
 
-bool BufferedOutput::Create(const std::string& name) {
+bool BufferedOutput::Create(const std::string& name, CreationBehind* behind) {
     Close();
-    if (!file_.Create(name)) return false;
+    failed_ = nullptr;
+    behind_ = behind;
     piece_ = std::make_unique_for_overwrite<char[]>(PieceSize);
-    return true;
+    if (behind != nullptr && CreationBehind::Pays(name) && behind->Create(file_, name)) return true;
+    // After the creations behind, which may fail and end the run before this one.
+    if (Created() && file_.Create(name)) return true;
+    piece_.reset();
+    return false;
+}
+
+bool BufferedOutput::Created() {
+    if (failed_ == nullptr && behind_ != nullptr) failed_ = behind_->Finish();
+    if (failed_ == nullptr) return true;
+    filled_ = 0;
+    piece_.reset();
+    return false;
 }
 
 bool BufferedOutput::WriteOnward(std::string_view text) {
+    // While the file is created behind, a text that fits is collected instead of waiting.
+    if (behind_ != nullptr && !behind_->Done() && piece_ != nullptr &&
+        text.size() <= PieceSize - filled_) {
+        std::memcpy(piece_.get() + filled_, text.data(), text.size());
+        filled_ += text.size();
+        return true;
+    }
+    if (!Created()) return false;
     if (!file_.IsOpen()) return file_.Write(text);
     bool ok = HandOver();
     if (text.size() >= DirectSize) return file_.Write(text) && ok;
@@ -29,10 +50,12 @@ bool BufferedOutput::HandOver() {
 }
 
 bool BufferedOutput::Close() {
+    if (!Created()) return false;
     if (!file_.IsOpen()) return true;
     bool ok = HandOver();
     ok = file_.Close() && ok;
     piece_.reset(); // the room goes back while no file is written
+    behind_ = nullptr;
     return ok;
 }
 

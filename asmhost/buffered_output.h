@@ -2,6 +2,7 @@
 // the file at once, so that a listing of many thousand lines takes few writes.
 #pragma once
 
+#include "asmhost/creation_behind.h"
 #include "common/dos_text_file.h"
 
 #include <cstring>
@@ -25,8 +26,11 @@ public:
     ~BufferedOutput();
 
     // Creates the file, or empties the one that is there: a run that is killed leaves only
-    // what it wrote, never the rest of an earlier file after it.
-    bool Create(const std::string& name);
+    // what it wrote, never the rest of an earlier file after it. Given a creation behind
+    // (which outlives the file), a file that pays for it is created on its thread; every
+    // hand-over and the close first wait for the creations behind, and after one failed,
+    // they fail with its error and name.
+    bool Create(const std::string& name, CreationBehind* behind = nullptr);
     // False when the file is not open or handing text to it failed (Error() tells why).
     bool Write(std::string_view text) {
         if (text.size() > PieceSize - filled_ || text.size() >= DirectSize || piece_ == nullptr)
@@ -38,17 +42,24 @@ public:
     // Hands over the rest and closes; false when that or an earlier write failed.
     bool Close();
 
-    int Error() const { return file_.Error(); }
-    const std::string& Name() const { return file_.Name(); }
+    // Of the file that failed: after a creation behind, the one whose creation failed.
+    int Error() const { return Failing().Error(); }
+    const std::string& Name() const { return Failing().Name(); }
 
 private:
     // The text after the collected piece, which it does not fit.
     bool WriteOnward(std::string_view text);
     bool HandOver();
+    // Waits for the creation behind; after a failed one the collected text is dropped, as
+    // the run ends where that creation would have ended it.
+    bool Created();
+    const common::DosFileWriter& Failing() const { return failed_ != nullptr ? *failed_ : file_; }
 
     common::DosFileWriter file_;
     std::unique_ptr<char[]> piece_; // while the file is open
     std::size_t filled_ = 0;
+    CreationBehind* behind_ = nullptr; // while the file is open
+    const common::DosFileWriter* failed_ = nullptr;
 };
 
 } // namespace asmhost

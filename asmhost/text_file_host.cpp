@@ -24,6 +24,7 @@ struct HostState {
     common::IncludeStack Sources;
     std::string SourceName;
     asmcore::IncludeFolders IncludeFolders;
+    CreationBehind Creation; // outlives the outputs, which wait for it
     BufferedOutput ObjectFile;
     BufferedOutput ListingFile;
     std::optional<FileFailure> Failure;
@@ -35,6 +36,9 @@ HostState Host;
 void Fail(FileFailureKind kind, int errorNumber, const std::string& fileName) {
     switch (Host.Policy) {
     case FailurePolicy::Throw:
+        // An output's creation that failed behind the run came first.
+        if (const common::DosFileWriter* created = Host.Creation.Finish())
+            throw common::IoFailure{created->Error(), created->Name()};
         throw common::IoFailure{errorNumber, fileName};
     case FailurePolicy::Abort:
         std::abort();
@@ -140,9 +144,12 @@ void WriteObject(std::string_view text) {
     Append(Host.ObjectFile, text);
 }
 
+// Under Throw a failure ends the run wherever it shows, so a long earlier output may be
+// emptied behind the run.
 bool Create(BufferedOutput& file, const std::string& name) {
-    if (file.Create(name)) return true;
-    Fail(FileFailureKind::Create, file.Error(), name);
+    CreationBehind* behind = Host.Policy == FailurePolicy::Throw ? &Host.Creation : nullptr;
+    if (file.Create(name, behind)) return true;
+    Fail(FileFailureKind::Create, file.Error(), file.Name());
     return false;
 }
 
@@ -161,6 +168,7 @@ SourceOpen StartRun(const std::string& sourceName, FailurePolicy policy) {
     CloseSources();
     Host.Policy = policy;
     Host.Failure.reset();
+    Host.Creation.Forget();
     Host.FilesRead.clear();
     Host.SourceName = sourceName;
     Host.IncludeFolders = {common::SplitFileName(sourceName, "").Directory,

@@ -4,12 +4,15 @@
 #include "tests/support/run_program.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -150,28 +153,81 @@ TEST(TelmurUnreadable, PermissionDeniedEndsWithTheRunTimeError) {
 }
 
 // The outputs of an earlier, longer run are replaced whole: each file ends with this run's
-// last line, also the listing of a run that fails in pass 2.
+// last line, also the listing of a run that fails in pass 2. Earlier files of megabytes are
+// emptied while the run goes on.
 TEST(TelmurRerun, LeavesNothingOfLongerEarlierOutputs) {
     fs::path work = test_support::FreshDirectory("telmur_rerun");
     fs::path fresh = test_support::FreshDirectory("telmur_rerun_fresh");
     std::string longer;
     for (int i = 0; i < 2000; ++i)
         longer += "L" + std::to_string(i) + ":  MOVLW " + std::to_string(i % 256) + "\r\n";
-    for (const char* shorter : {"  NOP\r\n", "  NOP\r\n  GOTO NOWHERE\r\n"}) {
-        test_support::WriteFileBytes(work / "prog.PIC", longer);
-        ASSERT_EQ(RunProgram(TELMUR_PATH, {"prog"}, work).Status, 0);
-        test_support::WriteFileBytes(work / "prog.PIC", shorter);
-        test_support::WriteFileBytes(fresh / "prog.PIC", shorter);
-        auto again = RunProgram(TELMUR_PATH, {"prog"}, work);
-        auto first = RunProgram(TELMUR_PATH, {"prog"}, fresh);
-        EXPECT_EQ(again.Status, first.Status);
-        for (const char* output : {"prog.HEX", "prog.PRN"})
-            EXPECT_EQ(ReadFileBytes(work / output), ReadFileBytes(fresh / output)) << output;
-        fs::remove(fresh / "prog.HEX");
-        fs::remove(fresh / "prog.PRN");
+    const std::string megabytes(5 << 20, 'x');
+    for (bool assembled : {true, false}) {
+        for (const char* shorter : {"  NOP\r\n", "  NOP\r\n  GOTO NOWHERE\r\n"}) {
+            if (assembled) {
+                test_support::WriteFileBytes(work / "prog.PIC", longer);
+                ASSERT_EQ(RunProgram(TELMUR_PATH, {"prog"}, work).Status, 0);
+            } else {
+                test_support::WriteFileBytes(work / "prog.HEX", megabytes);
+                test_support::WriteFileBytes(work / "prog.PRN", megabytes);
+            }
+            test_support::WriteFileBytes(work / "prog.PIC", shorter);
+            test_support::WriteFileBytes(fresh / "prog.PIC", shorter);
+            auto again = RunProgram(TELMUR_PATH, {"prog"}, work);
+            auto first = RunProgram(TELMUR_PATH, {"prog"}, fresh);
+            EXPECT_EQ(again.Status, first.Status);
+            EXPECT_EQ(again.Stdout, first.Stdout);
+            for (const char* output : {"prog.HEX", "prog.PRN"})
+                EXPECT_EQ(ReadFileBytes(work / output), ReadFileBytes(fresh / output))
+                    << output << (assembled ? " after a longer run" : " after megabytes");
+            fs::remove(fresh / "prog.HEX");
+            fs::remove(fresh / "prog.PRN");
+        }
     }
     fs::remove_all(work);
     fs::remove_all(fresh);
+}
+
+// An earlier listing that cannot be emptied (a program of megabytes that runs: "text file
+// busy") ends the run with its error before anything is written, whether it is emptied while
+// the run goes on (several processors) or at once (one).
+TEST(TelmurRerun, AListingThatCannotBeEmptiedEndsTheRunBeforeAnyOutput) {
+    fs::path work = test_support::FreshDirectory("telmur_busy");
+    std::string program = ReadFileBytes("/bin/sleep");
+    program.resize(std::max<std::size_t>(program.size(), 5 << 20), '\0');
+    test_support::WriteFileBytes(work / "prog.PRN", program);
+    fs::permissions(work / "prog.PRN", fs::perms::owner_all);
+    std::string source;
+    for (int i = 0; i < 3000; ++i)
+        source += "L" + std::to_string(i) + ":  MOVLW " + std::to_string(i % 256) + "\r\n";
+    test_support::WriteFileBytes(work / "prog.PIC", source);
+    pid_t running = fork();
+    if (running == 0) {
+        const std::string listing = (work / "prog.PRN").string();
+        execl(listing.c_str(), listing.c_str(), "60", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(running, 0);
+    // Until the child runs the listing as its program.
+    const fs::path exe = "/proc/" + std::to_string(running) + "/exe";
+    for (int i = 0; i < 200 && fs::read_symlink(exe).filename() != "prog.PRN"; ++i)
+        usleep(10'000);
+    std::vector<test_support::ProgramResult> results = {RunProgram(TELMUR_PATH, {"prog"}, work)};
+    std::vector<std::string> hexFiles = {ReadFileBytes(work / "prog.HEX")};
+    if (fs::exists("/usr/bin/taskset")) {
+        results.push_back(RunProgram("/usr/bin/taskset", {"-c", "0", TELMUR_PATH, "prog"}, work));
+        hexFiles.push_back(ReadFileBytes(work / "prog.HEX"));
+    }
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].Status, 26) << i;
+        EXPECT_EQ(results[i].Stderr, "Runtime error 26: prog.PRN: Text file busy\r\n") << i;
+        EXPECT_TRUE(results[i].Stdout.ends_with("pass 2\r\n")) << results[i].Stdout;
+        EXPECT_EQ(hexFiles[i], "") << i;
+    }
+    EXPECT_EQ(ReadFileBytes(work / "prog.PRN"), program);
+    fs::remove_all(work);
 }
 
 // Exactly "--help" and "--version" are options; any other first parameter is a file name.
