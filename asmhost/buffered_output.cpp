@@ -1,5 +1,7 @@
 #include "asmhost/buffered_output.h"
 
+#include <algorithm>
+
 namespace asmhost {
 
 BufferedOutput::~BufferedOutput() {
@@ -36,8 +38,19 @@ bool BufferedOutput::WriteOnward(std::string_view text) {
     }
     if (!Created()) return false;
     if (!file_.IsOpen()) return file_.Write(text);
+    // A long text fills the piece to its next aligned end only and goes on directly; a short
+    // one fills the piece whole.
+    std::size_t fill = text.size() >= DirectSize ? (Alignment - filled_ % Alignment) % Alignment
+                                                 : PieceSize - filled_;
+    fill = std::min(fill, text.size());
+    std::memcpy(piece_.get() + filled_, text.data(), fill);
+    filled_ += fill;
+    text.remove_prefix(fill);
+    if (text.empty()) return true;
     bool ok = HandOver();
-    if (text.size() >= DirectSize) return file_.Write(text) && ok;
+    std::size_t direct = text.size() >= DirectSize ? text.size() / Alignment * Alignment : 0;
+    if (direct != 0) ok = file_.Write(text.substr(0, direct)) && ok;
+    text.remove_prefix(direct);
     std::memcpy(piece_.get(), text.data(), text.size());
     filled_ = text.size();
     return ok;

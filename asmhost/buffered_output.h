@@ -15,7 +15,11 @@ namespace asmhost {
 class BufferedOutput {
 public:
     static constexpr std::size_t PieceSize = 256 * 1024;
-    // A text this long goes to the file as it is, after what was collected before it.
+    // The system takes text fastest in writes that start and end at multiples of this in the
+    // file: it keeps such text in large pages of its cache. Every write but the last does.
+    static constexpr std::size_t Alignment = 64 * 1024;
+    static_assert(PieceSize % Alignment == 0);
+    // Most of a text this long goes to the file directly, not through the collected piece.
     static constexpr std::size_t DirectSize = 16 * 1024;
 
     BufferedOutput() = default;

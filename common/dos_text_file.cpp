@@ -286,7 +286,7 @@ int OpenEmptied(const std::string& name) {
 } // namespace
 
 DosFileWriter::~DosFileWriter() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool DosFileWriter::Create(const std::string& name) {
@@ -294,38 +294,35 @@ bool DosFileWriter::Create(const std::string& name) {
     name_ = name;
     error_ = 0;
     int fd = OpenEmptied(name);
-    if (fd < 0) {
+    int flags = fd < 0 ? -1 : ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         error_ = errno;
+        if (fd >= 0) ::close(fd);
         return false;
     }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) file_ = fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        error_ = errno;
-        ::close(fd);
-        return false;
-    }
+    fd_ = fd;
     return true;
 }
 
 bool DosFileWriter::Write(std::string_view bytes) {
-    if (file_ == nullptr) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        error_ = errno ? errno : EIO;
-        return false;
+    if (fd_ < 0) return false;
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            error_ = written < 0 && errno != 0 ? errno : EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
 }
 
 bool DosFileWriter::Close() {
-    if (file_ == nullptr) return true;
-    bool ok = std::fflush(file_) == 0;
+    if (fd_ < 0) return true;
+    bool ok = ::close(fd_) == 0;
     if (!ok) error_ = errno ? errno : EIO;
-    if (std::fclose(file_) != 0 && ok) {
-        ok = false;
-        error_ = errno ? errno : EIO;
-    }
-    file_ = nullptr;
+    fd_ = -1;
     return ok;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -116,7 +115,8 @@ private:
 // Binds the reader to the name and opens it; false when that fails or the name is empty.
 bool OpenForRead(DosTextReader& reader, const std::string& name);
 
-// A file created (or replaced) for writing; the caller supplies the line ends.
+// A file created (or replaced) for writing; the caller supplies the line ends. Each Write goes
+// to the system as it is: callers hand over large pieces.
 class DosFileWriter {
 public:
     DosFileWriter() = default;
@@ -126,15 +126,15 @@ public:
 
     bool Create(const std::string& name);
     bool Write(std::string_view bytes);
-    // Flushes and closes; false when a buffered write or the close failed.
+    // False when the close failed.
     bool Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return fd_ >= 0; }
 
     int Error() const { return error_; }
     const std::string& Name() const { return name_; }
 
 private:
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
     std::string name_;
     int error_ = 0;
 };
