@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace asmcore {
 
@@ -78,7 +79,41 @@ void WriteLine(const char* end) {
     Hooks.WriteListing({Line.data(), static_cast<std::size_t>(end - Line.data())});
 }
 
+// The first line of the current line, whose text takes so many characters.
+char* PutFirstLine(char* out, std::size_t textLength) {
+    if (LineWordCount >= 1)
+        out = PutAddressAndWord(out, LocationCounter, LineWords[1]);
+    else
+        out = PutPrefix(out);
+    out = PutLineNumberField(out, ListedLineNumber, ListedIncludeDepth);
+    *out++ = ' ';
+    *out++ = ' ';
+    out = std::copy_n(LineText.data(), textLength, out);
+    return PutLineEnd(out);
+}
+
+// The line of word i (2 to LineWordCount).
+char* PutFurtherLine(char* out, unsigned i) {
+    return PutLineEnd(PutAddressAndWord(out, LocationCounter + i - 1, LineWords[i]));
+}
+
 } // namespace
+
+constinit thread_local ListingText* PieceListing = nullptr;
+
+void ListingText::Reserve(std::size_t bytes) {
+    if (bytes <= capacity_) return;
+    // At least twice the room: the next stretch, a little longer, finds its pages made.
+    std::size_t capacity = std::max(bytes, 2 * capacity_);
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes_.get(), size_, larger.get());
+    bytes_ = std::move(larger);
+    capacity_ = capacity;
+}
+
+void ListingText::Append(std::string_view text) {
+    Filled(std::copy_n(text.data(), text.size(), Room(text.size())));
+}
 
 std::string LineNumberField(std::int16_t lineNumber, int includeDepth) {
     std::string field(NumberWidth, ' ');
@@ -87,20 +122,21 @@ std::string LineNumberField(std::int16_t lineNumber, int includeDepth) {
 }
 
 void ListLine() {
-    char* out = Line.data();
-    if (LineWordCount >= 1)
-        out = PutAddressAndWord(out, LocationCounter, LineWords[1]);
-    else
-        out = PutPrefix(out);
-    out = PutLineNumberField(out, ListedLineNumber, ListedIncludeDepth);
-    *out++ = ' ';
-    *out++ = ' ';
     std::size_t textLength = std::min(LineText.size(), MaxLineText);
-    out = std::copy_n(LineText.data(), textLength, out);
-    WriteLine(PutLineEnd(out));
+    if (PieceListing != nullptr) {
+        constexpr std::size_t firstWidth = PrefixWidth + NumberWidth + 2 + LineEndWidth;
+        constexpr std::size_t furtherWidth = PrefixWidth + LineEndWidth;
+        std::size_t further = LineWordCount > 1 ? LineWordCount - 1u : 0;
+        char* out = PieceListing->Room(firstWidth + textLength + further * furtherWidth);
+        out = PutFirstLine(out, textLength);
+        for (unsigned i = 2; i <= LineWordCount; ++i)
+            out = PutFurtherLine(out, i);
+        PieceListing->Filled(out);
+        return;
+    }
+    WriteLine(PutFirstLine(Line.data(), textLength));
     for (unsigned i = 2; i <= LineWordCount; ++i)
-        WriteLine(
-            PutLineEnd(PutAddressAndWord(Line.data(), LocationCounter + i - 1, LineWords[i])));
+        WriteLine(PutFurtherLine(Line.data(), i));
 }
 
 } // namespace asmcore

@@ -1,6 +1,7 @@
 #include "asmcore/pass_pieces.h"
 
 #include "asmcore/assembler.h"
+#include "asmcore/listing_writer.h"
 #include "asmcore/object_writer.h"
 #include "asmcore/pass_lines.h"
 #include "asmcore/symbols.h"
@@ -155,7 +156,7 @@ struct PieceSlot {
     std::vector<ScanNote> Notes;
     std::string Names; // of the symbols that EQUs name
     // Pass 2.
-    std::string Listing;
+    ListingText Listing;
     std::vector<std::uint16_t> Words;
     LineCheckpoint End;
     // The workers waiting for the slot to be free, under the pool's lock.
@@ -165,11 +166,10 @@ struct PieceSlot {
 
 namespace {
 
-// A worker's own reading and listing. The reader is the thread's own copy of the host's:
+// A worker's own reading. The reader is the thread's own copy of the host's:
 // SourceMarks may share its cache line with what the main thread writes on every line.
 constinit thread_local std::uint64_t PieceMark = 0;
 constinit thread_local decltype(MainSourceMarks::ReadLineAt) PieceReadLineAt = nullptr;
-constinit thread_local std::string* PieceListing = nullptr;
 
 bool ReadPieceLine() {
     LineColumn = 1;
@@ -184,8 +184,9 @@ std::int16_t NoPop() {
     return 0;
 }
 void NoObject(std::string_view) {}
+// ListLine fills the listing text itself; anything else listed goes there too.
 void KeepPieceListing(std::string_view text) {
-    PieceListing->append(text);
+    PieceListing->Append(text);
 }
 constexpr AsmHooks PieceHooks = {ReadPieceLine, NoRewind, RefuseInclude,
                                  NoPop,         NoObject, KeepPieceListing};
@@ -194,8 +195,9 @@ constexpr AsmHooks PieceHooks = {ReadPieceLine, NoRewind, RefuseInclude,
 class KeptPassState {
 public:
     KeptPassState()
-        : hooks_(Hooks), words_(PieceWords), mainLines_(MainLinesRead), lineNumber_(LineNumber),
-          location_(LocationCounter), depth_(IncludeDepth), endReached_(EndReached) {
+        : hooks_(Hooks), words_(PieceWords), listing_(PieceListing), mainLines_(MainLinesRead),
+          lineNumber_(LineNumber), location_(LocationCounter), depth_(IncludeDepth),
+          endReached_(EndReached) {
         error_.swap(ErrorText);
         Hooks = PieceHooks;
         PieceReadLineAt = SourceMarks.ReadLineAt;
@@ -203,6 +205,7 @@ public:
     ~KeptPassState() {
         Hooks = hooks_;
         PieceWords = words_;
+        PieceListing = listing_;
         MainLinesRead = mainLines_;
         LineNumber = lineNumber_;
         LocationCounter = location_;
@@ -216,6 +219,7 @@ public:
 private:
     AsmHooks hooks_;
     std::vector<std::uint16_t>* words_;
+    ListingText* listing_;
     std::uint32_t mainLines_;
     std::int16_t lineNumber_;
     std::uint16_t location_;
@@ -639,11 +643,11 @@ bool PassPieces::Start() {
     auto assemble = [this, withListing, withObject](std::size_t piece, PieceSlot& slot) {
         const LineCheckpoint& from = Checkpoints[piece];
         const LineCheckpoint& to = Checkpoints[piece + 1];
-        slot.Listing.clear();
+        slot.Listing.Clear();
         slot.Words.clear();
         // Room for what the lines usually give at once: growing by doubling touches more pages.
         const std::uint32_t lines = to.MainLines - from.MainLines;
-        slot.Listing.reserve(static_cast<std::size_t>(to.Mark - from.Mark) +
+        slot.Listing.Reserve(static_cast<std::size_t>(to.Mark - from.Mark) +
                              ListingPerLine * lines);
         slot.Words.reserve(WordsPerLine * lines);
         slot.Assembled = false;
@@ -680,7 +684,7 @@ bool PassPieces::Start() {
 }
 
 void PassPieces::Output(const PieceSlot& slot) {
-    if (withListing_ && !slot.Listing.empty()) Hooks.WriteListing(slot.Listing);
+    if (withListing_ && !slot.Listing.Empty()) Hooks.WriteListing(slot.Listing.Text());
     if (withObject_) {
         std::span<const std::uint16_t> words = slot.Words;
         while (!words.empty()) {
