@@ -87,6 +87,23 @@ std::int32_t FunctionValue(std::string_view name) {
 
 constexpr char Nul = '\0';
 
+// The end of the run of characters that belong from index at on.
+template <typename Belongs>
+std::size_t RunEnd(std::string_view line, std::size_t at, Belongs belongs) {
+    while (at < line.size() && belongs(line[at]))
+        ++at;
+    return at;
+}
+
+bool IsNumberStart(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// The text of a factor from index first to end, the first 32 characters of it kept.
+std::string_view KeptText(std::string_view line, std::size_t first, std::size_t end) {
+    return {line.data() + first, std::min(end - first, MaxIdentifier)};
+}
+
 // The text of a factor whose first character was just taken: that character and the run
 // after it of characters that belong, the first 32 of them kept; the run and the character
 // after it are taken as GetChar takes them.
@@ -98,12 +115,43 @@ template <typename Belongs> std::string_view FactorText(Belongs belongs) {
         return {&Nul, 1};
     }
     auto first = static_cast<std::size_t>(firstColumn - 1);
-    std::size_t end = first + 1;
-    while (end < line.size() && belongs(line[end]))
-        ++end;
+    std::size_t end = RunEnd(line, first + 1, belongs);
     LineColumn = static_cast<std::int16_t>(end + 1);
     GetChar();
-    return line.substr(first, std::min(end - first, MaxIdentifier));
+    return KeptText(line, first, end);
+}
+
+// Most operands are one number or symbol and nothing after it but blanks before a ",", a ";"
+// or the line's end. Such an expression at LineColumn, which stands on no blank, is read here
+// in one look at the line, with the value, message, CurrentChar and LineColumn that the
+// general path gives; false, with nothing taken and no symbol looked up, for any other.
+bool TakeLoneFactor(std::int32_t& value) {
+    const std::string_view line = LineText;
+    auto first = static_cast<std::size_t>(LineColumn - 1);
+    if (first >= line.size() || !ErrorText.empty()) return false;
+    const bool number = IsNumberStart(line[first]);
+    if (!number && !IsIdentChar(line[first])) return false;
+    std::size_t end =
+        number ? RunEnd(line, first + 1, IsNumberChar) : RunEnd(line, first + 1, IsIdentChar);
+    std::size_t stop = RunEnd(line, end, [](char ch) { return ch == ' '; });
+    char after = stop < line.size() ? line[stop] : '\0';
+    if (after != ',' && after != ';' && after != '\0') return false;
+    std::string_view text = KeptText(line, first, end);
+    if (number) {
+        value = NumberValue(text);
+    } else if (const SymbolRecord* symbol = FindSymbol(text); symbol != nullptr) {
+        value = symbol->value;
+    } else {
+        SetErrorText(messages::UnknownIdentifier);
+    }
+    // A factor that failed ends the expression at the character after it, with the sum 0.
+    if (!ErrorText.empty()) {
+        value = 0;
+        stop = end;
+    }
+    CurrentChar = stop < line.size() ? line[stop] : '\0';
+    LineColumn = static_cast<std::int16_t>(stop + 2);
+    return true;
 }
 
 // Runs one factor with no message standing: a message it leaves ends the expression,
@@ -126,7 +174,7 @@ bool FactorFailed(std::int32_t& value) {
 std::int32_t EvaluateFactor() {
     SkipBlanks();
     char first = GetChar();
-    if (first >= '0' && first <= '9')
+    if (IsNumberStart(first))
         return NumberValue(FactorText([](char ch) { return IsNumberChar(ch); }));
     if (first == '\'' || first == '"') return CharacterConstant(first);
     std::string_view text = FactorText([](char ch) { return IsIdentChar(ch); });
@@ -144,6 +192,7 @@ std::int32_t EvaluateExpression() {
     char op = '+';
     bool parenthesisOpen = false;
     SkipBlanks();
+    if (std::int32_t value = 0; TakeLoneFactor(value)) return value;
     char first = GetChar();
     if (first == '+' || first == '-')
         op = first;

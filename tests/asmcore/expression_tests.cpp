@@ -151,6 +151,30 @@ TEST_F(Expression, EndsAfterTheCharacterThatEndedIt) {
     EXPECT_EQ(LineColumn, 7);
 }
 
+TEST_F(Expression, ALoneFactorEndsAsAnyExpressionEnds) {
+    struct EndCase {
+        std::string text;
+        char current;
+        std::int16_t column;
+        std::string error;
+    };
+    const EndCase cases[] = {
+        {"X", '\0', 3, ""},
+        {"COUNT  ;c", ';', 9, ""},
+        {"0FFH,", ',', 6, ""},
+        {"UNDEF ,F", ' ', 7, Unknown},
+        {"1012B ;", ' ', 7, BinaryDigits},
+        {"12A", '\0', 5, Bad},
+        {"x", '\0', 3, Unknown},
+    };
+    for (const EndCase& c : cases) {
+        Evaluate(c.text);
+        EXPECT_EQ(ErrorText, c.error) << c.text;
+        EXPECT_EQ(CurrentChar, c.current) << c.text;
+        EXPECT_EQ(LineColumn, c.column) << c.text;
+    }
+}
+
 TEST_F(Expression, AFactorErrorEndsTheExpressionAtOnce) {
     Evaluate("UNDEF+5)");
     EXPECT_EQ(ErrorText, Unknown);
