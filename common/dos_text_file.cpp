@@ -32,10 +32,12 @@ constexpr std::size_t HugeRoom = HugePage / 2;
 // Bit i set where p[i] is a CR, LF or Ctrl-Z, for i from 0 to 15.
 [[gnu::always_inline]] inline std::uint32_t LineStopBits(const char* p) {
 #ifdef __SSE2__
+    // LF (0AH) and Ctrl-Z (1AH) are the two bytes that are 1AH with bit 4 set.
+    static_assert(('\n' | 0x10) == CtrlZ);
     __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-                                              _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))),
-                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(CtrlZ)));
+    __m128i lineFeedOrCtrlZ =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x10)), _mm_set1_epi8(CtrlZ));
+    __m128i stops = _mm_or_si128(lineFeedOrCtrlZ, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')));
     return static_cast<std::uint32_t>(_mm_movemask_epi8(stops));
 #else
     std::uint32_t bits = 0;
@@ -198,6 +200,23 @@ void DosTextReader::Close() {
     DropBytes();
 }
 
+std::size_t DosTextReader::PastLineEnd(std::size_t at) const {
+    ++at;
+    if (bytes_[at - 1] == '\r' && at < size_ && bytes_[at] == '\n') ++at;
+    return at;
+}
+
+// Inline in the readers of a line, which take one each.
+[[gnu::always_inline]] inline std::size_t DosTextReader::TakeLine(std::size_t position,
+                                                                  std::string_view& line) const {
+    const char* begin = bytes_.get() + position;
+    const char* stop = FindLineStop(begin);
+    std::size_t length = static_cast<std::size_t>(stop - begin);
+    line = {begin, std::min(length, MaxLineLength)};
+    position += length;
+    return position < size_ && *stop != CtrlZ ? PastLineEnd(position) : position;
+}
+
 bool DosTextReader::ReadLine(std::string& line) {
     std::string_view taken;
     if (!AtEnd()) position_ = TakeLine(position_, taken);
@@ -236,21 +255,6 @@ std::size_t DosTextReader::LineStartFrom(std::size_t position) const {
     auto at = static_cast<std::size_t>(stop - bytes_.get());
     if (at >= size_ || *stop == CtrlZ) return size_; // nothing after a Ctrl-Z is read
     return PastLineEnd(at);
-}
-
-std::size_t DosTextReader::PastLineEnd(std::size_t at) const {
-    ++at;
-    if (bytes_[at - 1] == '\r' && at < size_ && bytes_[at] == '\n') ++at;
-    return at;
-}
-
-std::size_t DosTextReader::TakeLine(std::size_t position, std::string_view& line) const {
-    const char* begin = bytes_.get() + position;
-    const char* stop = FindLineStop(begin);
-    std::size_t length = static_cast<std::size_t>(stop - begin);
-    line = {begin, std::min(length, MaxLineLength)};
-    position += length;
-    return position < size_ && *stop != CtrlZ ? PastLineEnd(position) : position;
 }
 
 bool OpenForRead(DosTextReader& reader, const std::string& name) {
