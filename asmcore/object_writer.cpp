@@ -4,7 +4,6 @@
 #include "common/hex_text.h"
 
 #include <array>
-#include <cstring>
 
 namespace asmcore {
 
@@ -18,21 +17,6 @@ std::uint16_t RecordFill = 0;
 std::uint16_t NextByteAddress = 0;
 std::uint16_t ChecksumSum = 0;
 std::array<char, 1 + 2 * HexRecord.size() + 2> RecordLine; // ":", the digits, CR LF
-
-// The two hex digits of each byte, "00" to "FF".
-constexpr auto HexPairs = [] {
-    std::array<char, 2 * 256> pairs{};
-    for (std::size_t i = 0; i < 256; ++i) {
-        pairs[2 * i] = common::HexDigits[i >> 4];
-        pairs[2 * i + 1] = common::HexDigits[i & 0xF];
-    }
-    return pairs;
-}();
-
-char* PutHexPair(char* out, std::uint8_t byte) {
-    std::memcpy(out, &HexPairs[2 * std::size_t{byte}], 2);
-    return out + 2;
-}
 
 } // namespace
 
@@ -59,10 +43,10 @@ void FlushRecord() {
     ChecksumSum = 0;
     for (std::size_t i = 0; i < checksumAt; ++i) {
         ChecksumSum += HexRecord[i];
-        out = PutHexPair(out, HexRecord[i]);
+        out = common::PutHex2(out, HexRecord[i]);
     }
     HexRecord[checksumAt] = static_cast<std::uint8_t>((0 - ChecksumSum) & 0xFF);
-    out = PutHexPair(out, HexRecord[checksumAt]);
+    out = common::PutHex2(out, HexRecord[checksumAt]);
     *out++ = '\r';
     *out++ = '\n';
     Hooks.WriteObject({RecordLine.data(), static_cast<std::size_t>(out - RecordLine.data())});

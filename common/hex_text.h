@@ -1,6 +1,8 @@
 // Fixed-width hexadecimal and binary forms used by listings and reassembly.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -18,9 +20,52 @@ std::string Bin14(unsigned value);
 inline constexpr char HexDigits[] = "0123456789ABCDEF";
 inline constexpr std::size_t Bin14Width = 17;
 
+namespace detail {
+
+// "00" to "FF", so that a byte takes one copy.
+inline constexpr auto HexPairs = [] {
+    std::array<char, 2 * 256> pairs{};
+    for (std::size_t i = 0; i < 256; ++i) {
+        pairs[2 * i] = HexDigits[i >> 4];
+        pairs[2 * i + 1] = HexDigits[i & 0xF];
+    }
+    return pairs;
+}();
+
+// The bits of a byte, most significant first, as "0"s and "1"s with a blank after the fourth:
+// the last 9 characters of Bin14.
+inline constexpr std::size_t LowBitsWidth = 9;
+inline constexpr auto LowBitTexts = [] {
+    std::array<std::array<char, 16>, 256> texts{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        std::size_t at = 0;
+        for (int bit = 7; bit >= 0; --bit) {
+            texts[byte][at++] = (byte >> bit & 1) != 0 ? '1' : '0';
+            if (bit == 4) texts[byte][at++] = ' ';
+        }
+    }
+    return texts;
+}();
+
+// Bits 13 to 8 the same way, with a blank after bit 12 and one at the end: the first 8.
+inline constexpr std::size_t HighBitsWidth = 8;
+inline constexpr auto HighBitTexts = [] {
+    std::array<std::array<char, HighBitsWidth>, 64> texts{};
+    for (std::size_t bits = 0; bits < 64; ++bits) {
+        std::size_t at = 0;
+        for (int bit = 5; bit >= 0; --bit) {
+            texts[bits][at++] = (bits >> bit & 1) != 0 ? '1' : '0';
+            if (bit == 4 || bit == 0) texts[bits][at++] = ' ';
+        }
+    }
+    return texts;
+}();
+static_assert(HighBitsWidth + LowBitsWidth == Bin14Width);
+
+} // namespace detail
+
 inline char* PutHex2(char* out, unsigned value) {
-    out[0] = HexDigits[(value >> 4) & 0xF];
-    out[1] = HexDigits[value & 0xF];
+    std::memcpy(out, &detail::HexPairs[2 * (value & 0xFF)], 2);
     return out + 2;
 }
 
@@ -30,19 +75,10 @@ inline char* PutHex4(char* out, unsigned value) {
 }
 
 inline char* PutBin14(char* out, unsigned value) {
-    static constexpr char Nibbles[16][4] = {
-        {'0', '0', '0', '0'}, {'0', '0', '0', '1'}, {'0', '0', '1', '0'}, {'0', '0', '1', '1'},
-        {'0', '1', '0', '0'}, {'0', '1', '0', '1'}, {'0', '1', '1', '0'}, {'0', '1', '1', '1'},
-        {'1', '0', '0', '0'}, {'1', '0', '0', '1'}, {'1', '0', '1', '0'}, {'1', '0', '1', '1'},
-        {'1', '1', '0', '0'}, {'1', '1', '0', '1'}, {'1', '1', '1', '0'}, {'1', '1', '1', '1'}};
-    std::memcpy(out, Nibbles[(value >> 12) & 3] + 2, 2);
-    out += 2;
-    for (int shift = 8; shift >= 0; shift -= 4) {
-        *out++ = ' ';
-        std::memcpy(out, Nibbles[(value >> shift) & 0xF], 4);
-        out += 4;
-    }
-    return out;
+    std::memcpy(out, detail::HighBitTexts[(value >> 8) & 0x3F].data(), detail::HighBitsWidth);
+    std::memcpy(out + detail::HighBitsWidth, detail::LowBitTexts[value & 0xFF].data(),
+                detail::LowBitsWidth);
+    return out + Bin14Width;
 }
 
 } // namespace common
