@@ -253,7 +253,13 @@ void WriteSymbolList() {
     Hooks.WriteListing("Symbol-Liste:\r\n");
     constexpr std::size_t ValueColumns = 8;
     constexpr std::size_t NameColumn = 14; // where the colon before the name stands at the least
-    std::string line;                      // every line is built in this one buffer
+    // A host that offers the main source's marks takes many listing lines in one call: the
+    // lines go to it in pieces of this size at the least, small enough for it to collect as it
+    // collects the lines of pass 2; to any other host one by one.
+    constexpr std::size_t PieceBytes = 8 * 1024;
+    const std::size_t handOverAt = SourceMarks.Mark != nullptr ? PieceBytes : 0;
+    std::string piece; // the lines are built in it where they go out
+    std::size_t filled = 0;
     for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next) {
         char digits[11];
         auto length = static_cast<std::size_t>(
@@ -261,18 +267,24 @@ void WriteSymbolList() {
         std::size_t blanks = length < ValueColumns ? ValueColumns - length : 0;
         std::string_view kind = KindName(record->kind);
         std::size_t head = std::max(blanks + length + 3 + kind.size(), NameColumn);
-        line.resize(head + 3 + record->name.size() + 2);
-        char* at = line.data();
-        std::memset(at, ' ', blanks);
-        at = std::copy_n(digits, length, at + blanks);
+        std::size_t lineLength = head + 3 + record->name.size() + 2;
+        if (piece.size() < filled + lineLength) piece.resize(handOverAt + lineLength);
+        char* line = piece.data() + filled;
+        std::memset(line, ' ', blanks);
+        char* at = std::copy_n(digits, length, line + blanks);
         at = std::copy_n(" : ", 3, at);
         at = std::copy_n(kind.data(), kind.size(), at);
-        std::fill(at, line.data() + head, ' ');
-        at = std::copy_n(" : ", 3, line.data() + head);
+        std::fill(at, line + head, ' ');
+        at = std::copy_n(" : ", 3, line + head);
         at = std::copy_n(record->name.data(), record->name.size(), at);
         std::copy_n("\r\n", 2, at);
-        Hooks.WriteListing(line);
+        filled += lineLength;
+        if (filled >= handOverAt) {
+            Hooks.WriteListing({piece.data(), filled});
+            filled = 0;
+        }
     }
+    if (filled != 0) Hooks.WriteListing({piece.data(), filled});
 }
 
 } // namespace asmcore

@@ -4,6 +4,7 @@
 #include "tests/asmcore/memory_host.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -123,6 +124,21 @@ TEST_F(Symbols, ListShowsNewestFirstWithAlignedColumns) {
                             "      -3 : EQU : NEG\r\n"
                             "      12 : EQU : COUNT\r\n"
                             "       5 : CODE : LOOP\r\n");
+}
+
+TEST_F(Symbols, AHostWithMarksGetsTheSameListInPieces) {
+    for (int i = 0; i < 3000; ++i)
+        AddSymbol("SYMBOL_" + std::to_string(i), i % 3 == 0 ? SymbolKind::Equ : SymbolKind::Code,
+                  i * 997 - 100000);
+    WriteSymbolList();
+    const std::string lineByLine = Host.listing;
+    Host.listing.clear();
+    const MainSourceMarks kept = SourceMarks;
+    SourceMarks.Mark = [] { return std::uint64_t{0}; };
+    WriteSymbolList();
+    SourceMarks = kept;
+    EXPECT_EQ(Host.listing, lineByLine);
+    EXPECT_EQ(SplitLines(lineByLine).size(), 3001u);
 }
 
 TEST_F(Symbols, ListWithoutSymbolsIsTheHeaderAlone) {
