@@ -21,7 +21,7 @@ struct AsmHooks {
 // threads at once: a mark stands for a place in the main source as its bytes were read, and
 // tells apart the marks of bytes read again. Within one reading marks are ordered as their
 // places, and mark + n is n bytes further on. All nullptr: the passes go line by line. With
-// them, one call of WriteListing may carry the listing lines of many source lines.
+// them, one call of WriteListing may carry the listing lines of many source lines or symbols.
 struct MainSourceMarks {
     // The mark of the main source's next line.
     std::uint64_t (*Mark)();
