@@ -69,24 +69,34 @@ void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
     }
 }
 
+namespace {
+
+// The words from the one at that byte address on, each byte as PutObjectByte puts it.
+[[gnu::noinline]] void EmitWordBytes(std::uint16_t address, std::span<const std::uint16_t> words) {
+    for (std::uint16_t word : words) {
+        PutObjectByte(static_cast<std::uint8_t>(word & 0xFF), address++);
+        PutObjectByte(static_cast<std::uint8_t>(word >> 8), address++);
+    }
+}
+
+} // namespace
+
 void EmitWords(std::uint16_t wordAddress, std::span<const std::uint16_t> words) {
     auto address = static_cast<std::uint16_t>(2 * wordAddress);
-    for (std::uint16_t word : words) {
-        auto low = static_cast<std::uint8_t>(word & 0xFF);
-        auto high = static_cast<std::uint8_t>(word >> 8);
-        // Mostly the word continues the record and fills it not: both bytes go in at once,
-        // as PutObjectByte would put them.
-        if (RecordFill != 0 && address == NextByteAddress && RecordFill + 2 < RecordCapacity) {
-            HexRecord[RecordHeader + RecordFill] = low;
-            HexRecord[RecordHeader + RecordFill + 1] = high;
-            RecordFill = static_cast<std::uint16_t>(RecordFill + 2);
-            NextByteAddress = static_cast<std::uint16_t>(NextByteAddress + 2);
-            HexRecord[0] = static_cast<std::uint8_t>(HexRecord[0] + 2);
-            address = static_cast<std::uint16_t>(address + 2);
-            continue;
-        }
-        PutObjectByte(low, address++);
-        PutObjectByte(high, address++);
+    // Mostly a word continues the record and fills it not: both bytes go in at once, as
+    // PutObjectByte would put them, with no call in the way. From the first other word on,
+    // byte by byte.
+    std::size_t taken = 0;
+    for (; taken < words.size(); ++taken) {
+        if (RecordFill == 0 || address != NextByteAddress || RecordFill + 2 >= RecordCapacity)
+            return EmitWordBytes(address, words.subspan(taken));
+        std::uint16_t word = words[taken];
+        HexRecord[RecordHeader + RecordFill] = static_cast<std::uint8_t>(word & 0xFF);
+        HexRecord[RecordHeader + RecordFill + 1] = static_cast<std::uint8_t>(word >> 8);
+        RecordFill = static_cast<std::uint16_t>(RecordFill + 2);
+        NextByteAddress = static_cast<std::uint16_t>(NextByteAddress + 2);
+        HexRecord[0] = static_cast<std::uint8_t>(HexRecord[0] + 2);
+        address = static_cast<std::uint16_t>(address + 2);
     }
 }
 
