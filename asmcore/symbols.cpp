@@ -118,11 +118,16 @@ IndexSlot& SlotFor(std::vector<IndexSlot>& slots, std::string_view name, std::ui
     }
 }
 
+// Whether so many slots hold so many names.
+bool SlotsHold(std::size_t slots, std::size_t names) {
+    return 4 * names <= 3 * slots;
+}
+
 // Room for so many names in all; throws std::bad_alloc, leaving the index as it was.
 void ReserveIndexSlots(std::size_t names) {
-    if (4 * names <= 3 * IndexSlots.size()) return;
+    if (SlotsHold(IndexSlots.size(), names)) return;
     std::size_t size = IndexSlots.empty() ? FirstIndexSize : 2 * IndexSlots.size();
-    while (4 * names > 3 * size)
+    while (!SlotsHold(size, names))
         size *= 2;
     std::vector<IndexSlot> grown(size);
     for (const IndexSlot& slot : IndexSlots) {
@@ -133,9 +138,10 @@ void ReserveIndexSlots(std::size_t names) {
     IndexSlots.swap(grown);
 }
 
-// Room for one more name; throws std::bad_alloc, leaving the index as it was.
-void ReserveIndexSlot() {
-    ReserveIndexSlots(IndexedNames + 1);
+// Room for one more name; throws std::bad_alloc, leaving the index as it was. Mostly there
+// is room, which is told here without a call.
+inline void ReserveIndexSlot() {
+    if (!SlotsHold(IndexSlots.size(), IndexedNames + 1)) ReserveIndexSlots(IndexedNames + 1);
 }
 
 // The record at the list's front, filed in its slot of the index, which has room for it.
