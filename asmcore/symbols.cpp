@@ -264,23 +264,29 @@ void WriteSymbolList() {
     // collects the lines of pass 2; to any other host one by one.
     constexpr std::size_t PieceBytes = 8 * 1024;
     const std::size_t handOverAt = SourceMarks.Mark != nullptr ? PieceBytes : 0;
+    // The parts of a line are copied in whole blocks of a fixed size, each overwriting what the
+    // one before wrote beyond its part: the piece has this much room beyond its last line.
+    constexpr std::size_t Block = 16;
     std::string piece; // the lines are built in it where they go out
     std::size_t filled = 0;
     for (const SymbolRecord* record = SymbolList; record != nullptr; record = record->next) {
-        char digits[11];
+        char digits[Block]{};
         auto length = static_cast<std::size_t>(
             std::to_chars(digits, std::end(digits), record->value).ptr - digits);
         std::size_t blanks = length < ValueColumns ? ValueColumns - length : 0;
         std::string_view kind = KindName(record->kind);
         std::size_t head = std::max(blanks + length + 3 + kind.size(), NameColumn);
         std::size_t lineLength = head + 3 + record->name.size() + 2;
-        if (piece.size() < filled + lineLength) piece.resize(handOverAt + lineLength);
+        if (piece.size() < filled + lineLength + Block)
+            piece.resize(handOverAt + lineLength + Block);
         char* line = piece.data() + filled;
-        std::memset(line, ' ', blanks);
-        char* at = std::copy_n(digits, length, line + blanks);
-        at = std::copy_n(" : ", 3, at);
-        at = std::copy_n(kind.data(), kind.size(), at);
-        std::fill(at, line + head, ' ');
+        std::fill_n(line, ValueColumns, ' ');
+        std::memcpy(line + blanks, digits, Block);
+        char* at = line + blanks + length;
+        std::copy_n(" : ", 3, at);
+        // "CODE", or "EQU" and a blank, which the blanks before the name take in.
+        std::copy_n(record->kind == SymbolKind::Code ? "CODE" : "EQU ", 4, at + 3);
+        std::fill(at + 3 + kind.size(), line + head, ' ');
         at = std::copy_n(" : ", 3, line + head);
         at = std::copy_n(record->name.data(), record->name.size(), at);
         std::copy_n("\r\n", 2, at);
