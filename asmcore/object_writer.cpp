@@ -3,6 +3,7 @@
 #include "asmcore/core_state.h"
 #include "common/hex_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace asmcore {
@@ -52,6 +53,19 @@ void FlushRecord() {
     Hooks.WriteObject({RecordLine.data(), static_cast<std::size_t>(out - RecordLine.data())});
 }
 
+namespace {
+
+// The bytes at the record's end, which has room for them.
+template <std::size_t count>
+inline void AppendToRecord(const std::array<std::uint8_t, count>& bytes) {
+    std::copy(bytes.begin(), bytes.end(), HexRecord.begin() + RecordHeader + RecordFill);
+    RecordFill = static_cast<std::uint16_t>(RecordFill + count);
+    NextByteAddress = static_cast<std::uint16_t>(NextByteAddress + count);
+    HexRecord[0] = static_cast<std::uint8_t>(HexRecord[0] + count);
+}
+
+} // namespace
+
 void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
     if (RecordFill == 0) {
         StartRecord(address);
@@ -59,10 +73,7 @@ void PutObjectByte(std::uint8_t byte, std::uint16_t address) {
         FlushRecord();
         StartRecord(address);
     }
-    HexRecord[RecordHeader + RecordFill] = byte;
-    ++RecordFill;
-    ++NextByteAddress;
-    ++HexRecord[0];
+    AppendToRecord(std::array{byte});
     if (RecordFill == RecordCapacity) {
         FlushRecord();
         StartRecord(address);
@@ -91,11 +102,8 @@ void EmitWords(std::uint16_t wordAddress, std::span<const std::uint16_t> words) 
         if (RecordFill == 0 || address != NextByteAddress || RecordFill + 2 >= RecordCapacity)
             return EmitWordBytes(address, words.subspan(taken));
         std::uint16_t word = words[taken];
-        HexRecord[RecordHeader + RecordFill] = static_cast<std::uint8_t>(word & 0xFF);
-        HexRecord[RecordHeader + RecordFill + 1] = static_cast<std::uint8_t>(word >> 8);
-        RecordFill = static_cast<std::uint16_t>(RecordFill + 2);
-        NextByteAddress = static_cast<std::uint16_t>(NextByteAddress + 2);
-        HexRecord[0] = static_cast<std::uint8_t>(HexRecord[0] + 2);
+        AppendToRecord(std::array{static_cast<std::uint8_t>(word & 0xFF),
+                                  static_cast<std::uint8_t>(word >> 8)});
         address = static_cast<std::uint16_t>(address + 2);
     }
 }
