@@ -32,34 +32,27 @@ inline constexpr auto HexPairs = [] {
     return pairs;
 }();
 
-// The bits of a byte, most significant first, as "0"s and "1"s with a blank after the fourth:
-// the last 9 characters of Bin14.
-inline constexpr std::size_t LowBitsWidth = 9;
-inline constexpr auto LowBitTexts = [] {
-    std::array<std::array<char, 16>, 256> texts{};
-    for (std::size_t byte = 0; byte < 256; ++byte) {
+// The texts of the numbers below Count: their bits from topBit down as "0"s and "1"s, with a
+// blank after each bit set in blanksAfter.
+template <std::size_t Count, std::size_t Width>
+constexpr auto BitTexts(int topBit, unsigned blanksAfter) {
+    std::array<std::array<char, Width>, Count> texts{};
+    for (std::size_t number = 0; number < Count; ++number) {
         std::size_t at = 0;
-        for (int bit = 7; bit >= 0; --bit) {
-            texts[byte][at++] = (byte >> bit & 1) != 0 ? '1' : '0';
-            if (bit == 4) texts[byte][at++] = ' ';
+        for (int bit = topBit; bit >= 0; --bit) {
+            texts[number][at++] = (number >> bit & 1) != 0 ? '1' : '0';
+            if ((blanksAfter >> bit & 1) != 0) texts[number][at++] = ' ';
         }
     }
     return texts;
-}();
+}
 
-// Bits 13 to 8 the same way, with a blank after bit 12 and one at the end: the first 8.
+// The bits of a byte with a blank after the fourth: the last 9 characters of Bin14.
+inline constexpr std::size_t LowBitsWidth = 9;
+inline constexpr auto LowBitTexts = BitTexts<256, 16>(7, 1u << 4);
+// Bits 13 to 8, with a blank after bit 12 and one at the end: the first 8.
 inline constexpr std::size_t HighBitsWidth = 8;
-inline constexpr auto HighBitTexts = [] {
-    std::array<std::array<char, HighBitsWidth>, 64> texts{};
-    for (std::size_t bits = 0; bits < 64; ++bits) {
-        std::size_t at = 0;
-        for (int bit = 5; bit >= 0; --bit) {
-            texts[bits][at++] = (bits >> bit & 1) != 0 ? '1' : '0';
-            if (bit == 4 || bit == 0) texts[bits][at++] = ' ';
-        }
-    }
-    return texts;
-}();
+inline constexpr auto HighBitTexts = BitTexts<64, HighBitsWidth>(5, 1u << 4 | 1u << 0);
 static_assert(HighBitsWidth + LowBitsWidth == Bin14Width);
 
 } // namespace detail
