@@ -152,8 +152,13 @@ void PutRecord(IndexSlot& slot, SymbolRecord* record, std::uint32_t hash) {
     slot = {record, hash};
 }
 
+// Each name stands in a field of four bytes, "EQU" with a blank after it, which the symbol
+// list copies whole.
+constexpr std::size_t KindField = 4;
 std::string_view KindName(SymbolKind kind) {
-    return kind == SymbolKind::Code ? "CODE" : "EQU";
+    static constexpr char Fields[] = "CODEEQU ";
+    return kind == SymbolKind::Code ? std::string_view(Fields, KindField)
+                                    : std::string_view(Fields + KindField, 3);
 }
 
 } // namespace
@@ -284,8 +289,8 @@ void WriteSymbolList() {
         std::memcpy(line + blanks, digits, Block);
         char* at = line + blanks + length;
         std::copy_n(" : ", 3, at);
-        // "CODE", or "EQU" and a blank, which the blanks before the name take in.
-        std::copy_n(record->kind == SymbolKind::Code ? "CODE" : "EQU ", 4, at + 3);
+        // The kind's whole field: a blank after a shorter name is among those before the name.
+        std::copy_n(kind.data(), KindField, at + 3);
         std::fill(at + 3 + kind.size(), line + head, ' ');
         at = std::copy_n(" : ", 3, line + head);
         at = std::copy_n(record->name.data(), record->name.size(), at);
