@@ -17,7 +17,7 @@ public:
     CreationBehind& operator=(const CreationBehind&) = delete;
     ~CreationBehind() { Finish(); }
 
-    // Whether creating the named file is worth a thread: it replaces a regular file of a
+    // Whether creating the named file is worth a thread: it replaces a regular file of
     // four megabytes or more, and there is a processor to spare.
     static bool Pays(const std::string& name);
     // Starts creating the file, after the creations asked before; false when no thread could
